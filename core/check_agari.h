@@ -73,6 +73,7 @@ private:
     MentsSets sets_;
     MentsStat stat_;
     bool kokusi_ = false;
+    int mtSum_ = 0;  // declared melds, clamped to 0..4
 };
 
 // SetPiMapTotal: total counts and presence flags of the concealed tiles and melds.

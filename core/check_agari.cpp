@@ -1,0 +1,212 @@
+#include "check_agari.h"
+
+namespace core {
+
+struct AgariEvaluator::Search {
+    PiMap counts;
+    int16_t pairTaken = 0;
+    int16_t code = 1;
+    int16_t slot = 1;
+};
+
+int AgariEvaluator::CheckAgari(const AgariSit& sit) {
+    sit_ = &sit;
+    NmlCandSum = 0;
+    ManCandSum = 0;
+    Summary = AgariSummary{};
+    kokusi_ = false;
+    mtSum_ = sit.MtSum < 0 ? 0 : (sit.MtSum > 4 ? 4 : sit.MtSum);
+    SetPiMapTotal(sit, tot_);
+
+    CheckKokusi();
+    if (ManCandSum == 0) {
+        CheckChiitoi();
+
+        sets_ = MentsSets{};
+        for (int i = 1; i <= mtSum_; ++i) {
+            const int slot = v_.meldsFromSlot1 ? i : 5 - i;
+            sets_[slot] = MakeMentsSet(sit.MtPi[i], sit.MtKind[i], true);
+        }
+        Search r;
+        r.counts = sit.TPiMap;
+        r.slot = static_cast<int16_t>(v_.meldsFromSlot1 ? mtSum_ + 1 : 1);
+        SearchMents(r);
+    }
+
+    if (ManCandSum == 0) {
+        if (NmlCandSum == 0) return 1;
+        SelectNmlCand();
+        const YakuNmlRes& c = NmlCand[0];
+        if (c.HanSum <= 0) return 1;
+        if (v_.program == Program::Calculator) {
+            Summary.Kind = 2;
+            Summary.ChiitoiFlg = c.ChiitoiFlg;
+            Summary.PinhuFlg = c.PinhuFlg;
+            Summary.LimitFlg = c.HanTotal >= 5;
+            Summary.Over80Flg = c.HanTotal < 5 && c.Kihonhu > 80;
+        }
+        return 0;
+    }
+    SelectManCand();
+    if (v_.program == Program::Calculator) {
+        Summary.Kind = 1;
+        if (!kokusi_) Summary.ChiitoiFlg = ManCand[0].ChiitoiFlg;
+    }
+    return 0;
+}
+
+void AgariEvaluator::SearchMents(const Search& in) {
+    Search r = in;
+    while (r.code <= kMaxCode && r.counts[r.code] == 0) ++r.code;
+    if (r.code > kMaxCode) {
+        // A slot left unfilled means the tiles did not match the meld count.
+        if (r.pairTaken == 0 || r.slot != 5 - (v_.meldsFromSlot1 ? 0 : mtSum_)) return;
+        SetMentsStat(sets_, stat_);
+        DetectYakuMan();
+        if (ManCandSum == 0) DetectYakuNml();
+        return;
+    }
+    const int c = r.code;
+    if (r.slot <= 4) {
+        if (c > 9 && Num(c) <= 7 && r.counts[c + 1] > 0 && r.counts[c + 2] > 0) {
+            sets_[r.slot] = MakeMentsSet(static_cast<PiCode>(c + 1), kSyuntu, false);
+            Search n = r;
+            --n.counts[c];
+            --n.counts[c + 1];
+            --n.counts[c + 2];
+            ++n.slot;
+            SearchMents(n);
+        }
+        if (r.counts[c] > 2) {
+            sets_[r.slot] = MakeMentsSet(static_cast<PiCode>(c), kKootu, false);
+            Search n = r;
+            n.counts[c] = static_cast<int16_t>(n.counts[c] - 3);
+            ++n.slot;
+            SearchMents(n);
+        }
+    }
+    if (r.pairTaken == 0 && r.counts[c] > 1) {
+        sets_[0] = MakeMentsSet(static_cast<PiCode>(c), kJanto, false);
+        Search n = r;
+        n.counts[c] = static_cast<int16_t>(n.counts[c] - 2);
+        n.pairTaken = 1;
+        SearchMents(n);
+    }
+}
+
+void AgariEvaluator::CheckKokusi() {
+    const AgariSit& s = *sit_;
+    if (v_.kokusiOpenOnly ? s.NakiFlg != 0 : s.MtSum > 0) return;
+    int present = 0, twice = 0, others = 0;
+    for (int c = 1; c <= kMaxCode; ++c) {
+        const int n = s.TPiMap[c];
+        if (n == 0) continue;
+        if (!PiAttrTbl[c].IsYao) {
+            ++others;
+            continue;
+        }
+        ++present;
+        twice += n == 2;
+    }
+    if (present != 13 || twice != 1 || others != 0) return;
+    YakuManRes& c = NewManCand();
+    SetMan(c.YakuManFlg, YakuMan::Kokusi);
+    CheckFirstTurnYakuman(c.YakuManFlg);
+    c.KokusiFlg = 1;
+    kokusi_ = true;
+    CalManScore(c);
+    ++ManCandSum;
+}
+
+void AgariEvaluator::CheckChiitoi() {
+    const AgariSit& s = *sit_;
+    if (s.NakiFlg) return;
+    int pairs = 0;
+    for (int c = 1; c <= kMaxCode; ++c) {
+        if (s.TPiMap[c] == 2) {
+            ++pairs;
+        } else if (s.TPiMap[c] != 0) {
+            return;
+        }
+    }
+    if (pairs != 7) return;
+
+    Dim<int16_t, kManIds> flags;
+    CheckFirstTurnYakuman(flags);
+    CheckTuuRou(flags);
+    bool wheel = true;
+    for (int c = 22; c <= 28; ++c) wheel = wheel && s.TPiMap[c] == 2;
+    if (wheel) SetMan(flags, YakuMan::Daisyarin);
+    if (SumDimInt(flags) > 0) {
+        YakuManRes& c = NewManCand();
+        c.YakuManFlg = flags;
+        c.ChiitoiFlg = 1;
+        CalManScore(c);
+        ++ManCandSum;
+        return;
+    }
+    if (NmlCandSum >= kCandMax) return;
+    YakuNmlRes& c = NewNmlCand();
+    SetHan(c, Yaku::Chiitoi, 2);
+    CheckMenzen(c);
+    CheckTanyao(c);
+    CheckHoniti(c);
+    CheckReachDora(c);
+    c.ChiitoiFlg = 1;
+    c.HanSum = static_cast<int16_t>(SumDimInt(c.YakuNmlHan));
+    c.HanTotal = static_cast<int16_t>(c.HanSum + c.DoraSum);
+    CalKihonhu(c);
+    CalPoints(c);
+    ++NmlCandSum;
+}
+
+YakuNmlRes& AgariEvaluator::NewNmlCand() {
+    YakuNmlRes& c = NmlCand[NmlCandSum + 1];
+    c = YakuNmlRes{};
+    return c;
+}
+
+YakuManRes& AgariEvaluator::NewManCand() {
+    YakuManRes& c = ManCand[ManCandSum + 1];
+    c = YakuManRes{};
+    return c;
+}
+
+void AgariEvaluator::SelectNmlCand() {
+    NmlCand[0] = NmlCand[1];
+    for (int i = 2; i <= NmlCandSum; ++i) {
+        const YakuNmlRes& c = NmlCand[i];
+        const YakuNmlRes& best = NmlCand[0];
+        if (c.TotalScore != best.TotalScore) {
+            if (c.TotalScore > best.TotalScore) NmlCand[0] = c;
+        } else if (c.HanSum != best.HanSum) {
+            if (c.HanSum > best.HanSum) NmlCand[0] = c;
+        } else if (c.HuRaw > best.HuRaw) {
+            NmlCand[0] = c;
+        }
+    }
+}
+
+void AgariEvaluator::SelectManCand() {
+    ManCand[0] = ManCand[1];
+    for (int i = 2; i <= ManCandSum; ++i) {
+        if (ManCand[i].ManBai > ManCand[0].ManBai) ManCand[0] = ManCand[i];
+    }
+}
+
+void AgariEvaluator::SetHan(YakuNmlRes& c, Yaku y, int han) const {
+    const int id = YakuId(v_.program, y);
+    if (id > 0) c.YakuNmlHan[id] = static_cast<int16_t>(han);
+}
+
+int AgariEvaluator::Han(const YakuNmlRes& c, Yaku y) const {
+    const int id = YakuId(v_.program, y);
+    return id > 0 ? c.YakuNmlHan[id] : 0;
+}
+
+void AgariEvaluator::SetMan(Dim<int16_t, kManIds>& flags, YakuMan y) const {
+    const int id = YakuManId(v_.program, y);
+    if (id > 0) flags[id] = 1;
+}
+
+}  // namespace core
