@@ -4,8 +4,9 @@
 namespace core {
 
 void SetPiMapTotal(const AgariSit& sit, PiMapTotal& out) {
-    out = PiMapTotal{};
     out.total = sit.TPiMap;
+    out.suitFlg.fill(0);
+    out.atriFlg.fill(0);
     for (int i = 1; i <= sit.MtSum && i <= 4; ++i) {
         const int pi = sit.MtPi[i];
         if (!IsTile(pi)) continue;
@@ -19,8 +20,8 @@ void SetPiMapTotal(const AgariSit& sit, PiMapTotal& out) {
             out.total[pi] = static_cast<int16_t>(out.total[pi] + (sit.MtKind[i] == kPon ? 3 : 4));
         }
     }
-    for (int c = 1; c <= kMaxCode; ++c) {
-        if (out.total[c] <= 0 || !IsTile(c)) continue;
+    for (const PiCode c : kAllTiles) {
+        if (out.total[c] <= 0) continue;
         out.suitFlg[Suit(c)] = 1;
         out.atriFlg[PiAttrTbl[c].Atri] = 1;
     }

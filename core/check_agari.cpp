@@ -1,5 +1,8 @@
 #include "check_agari.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace core {
 
 struct AgariEvaluator::Search {
@@ -17,6 +20,17 @@ int AgariEvaluator::CheckAgari(const AgariSit& sit) {
     kokusi_ = false;
     mtSum_ = sit.MtSum < 0 ? 0 : (sit.MtSum > 4 ? 4 : sit.MtSum);
     SetPiMapTotal(sit, tot_);
+    present_ = 0;
+    for (const PiCode code : kAllTiles) {
+        if (tot_.total[code] != 0) present_ |= uint64_t{1} << code;
+    }
+    // Each indicator adds the count of the tile it points at.
+    int dora = 0;
+    const int indicators = std::clamp<int>(sit.DoraIndiSum, 0, 8);
+    for (int i = 1; i <= indicators; ++i) {
+        if (IsTile(sit.DoraIndi[i])) dora += tot_.total[DoraOf(sit.DoraIndi[i])];
+    }
+    doraSum_ = static_cast<int16_t>(dora);
 
     CheckKokusi();
     if (ManCandSum == 0) {
@@ -95,20 +109,23 @@ void AgariEvaluator::SearchMents(const Search& in) {
 }
 
 void AgariEvaluator::CheckKokusi() {
+    static constexpr uint64_t kYao = [] {
+        uint64_t m = 0;
+        for (const PiCode c : kAllTiles) {
+            if (PiAttrTbl[c].IsYao) m |= uint64_t{1} << c;
+        }
+        return m;
+    }();
     const AgariSit& s = *sit_;
     if (v_.kokusiOpenOnly ? s.NakiFlg != 0 : s.MtSum > 0) return;
-    int present = 0, twice = 0, others = 0;
-    for (int c = 1; c <= kMaxCode; ++c) {
-        const int n = s.TPiMap[c];
-        if (n == 0) continue;
-        if (!PiAttrTbl[c].IsYao) {
-            ++others;
-            continue;
-        }
-        ++present;
-        twice += n == 2;
+    // Thirteen kinds, all terminals and honours, one of them twice.
+    if (present_ != kYao) return;
+    int twice = 0, tiles = 0;
+    for (const PiCode c : kAllTiles) {
+        twice += s.TPiMap[c] == 2;
+        tiles += s.TPiMap[c];
     }
-    if (present != 13 || twice != 1 || others != 0) return;
+    if (twice != 1 || tiles != 14) return;
     YakuManRes& c = NewManCand();
     SetMan(c.YakuManFlg, YakuMan::Kokusi);
     CheckFirstTurnYakuman(c.YakuManFlg);
@@ -120,7 +137,7 @@ void AgariEvaluator::CheckKokusi() {
 
 void AgariEvaluator::CheckChiitoi() {
     const AgariSit& s = *sit_;
-    if (s.NakiFlg) return;
+    if (s.NakiFlg || std::popcount(present_) != 7) return;
     int pairs = 0;
     for (int c = 1; c <= kMaxCode; ++c) {
         if (s.TPiMap[c] == 2) {

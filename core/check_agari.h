@@ -73,7 +73,9 @@ private:
     MentsSets sets_;
     MentsStat stat_;
     bool kokusi_ = false;
-    int mtSum_ = 0;  // declared melds, clamped to 0..4
+    int mtSum_ = 0;        // declared melds, clamped to 0..4
+    int16_t doraSum_ = 0;  // the same for every reading
+    uint64_t present_ = 0;  // bit per code of the tiles in the hand
 };
 
 // SetPiMapTotal: total counts and presence flags of the concealed tiles and melds.

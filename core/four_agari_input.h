@@ -20,16 +20,17 @@ enum FourNakiKind : int16_t { kFourTii = 1, kFourPon = 2, kFourAnkan = 3, kFourM
 struct AgariReq {
     int16_t AgariHNo = 0;          // winner's seat 1-4
     int16_t AgariKind = kFourRon;  // 1 ロン, 2 ツモ
-    PiCode AgariPi = 0;  // ツモ: the drawn tile (already in the hand); ロン: the discard or kan tile
+    PiCode AgariPi =
+        0;  // ツモ: the drawn tile (already in the hand); ロン: the discard or kan tile
     int16_t FuriHNo = 0;  // ロン: the seat that dealt in
     int16_t TyanFlg = 0;  // 1: the ロン robs a kan
 };
 
 // One declared meld, as PlyInfo.Ments holds it.
 struct AgariMents {
-    PiCode Pi = 0;         // a チー by its middle tile
-    int16_t Kind = 0;      // FourNakiKind
-    int16_t OpenFlg = 0;   // called: 1 チー, ポン, 明槓 (added kan too); 0 暗槓
+    PiCode Pi = 0;        // a チー by its middle tile
+    int16_t Kind = 0;     // FourNakiKind
+    int16_t OpenFlg = 0;  // called: 1 チー, ポン, 明槓 (added kan too); 0 暗槓
 };
 
 // The winner's record as the evaluator reads it (from PlyInfo).
@@ -46,9 +47,9 @@ struct AgariPly {
     // Melds made from a discard (チー, ポン, 明槓) and their Ments indexes in calling order.
     int16_t NakiMentsSum = 0;
     Dim<int16_t, 4> NakiMentsIdx;
-    int16_t SuteSum = 0;  // the player's discards this hand
-    int16_t RinFlg = 0;   // 1 after a replacement draw until the next discard
-    int16_t Reach = 0;    // 0 none, 1 declared (discard pending), 2 in force
+    int16_t SuteSum = 0;       // the player's discards this hand
+    int16_t RinFlg = 0;        // 1 after a replacement draw until the next discard
+    int16_t Reach = 0;         // 0 none, 1 declared (discard pending), 2 in force
     int16_t ReachKind = 0;     // 1 立直, 2 ダブル立直
     int16_t ReachSuteSum = 0;  // the player's SuteSum when the riichi was established
     int16_t ReachNakiCnt = 0;  // the table's NakiCnt when the riichi was established

@@ -32,7 +32,9 @@ UnitScoreRes CalUnitScore(int resKind, int value, int fu) {
     return r;
 }
 
-UnitScoreRes NagashiUnitScore() { return {2000, "満　貫"}; }
+UnitScoreRes NagashiUnitScore() {
+    return {2000, "満　貫"};
+}
 
 Payment CalYakuScore(int agariKind, int32_t unitScore, bool oya) {
     return CalPayment(unitScore, true, oya, agariKind != kFourRon, false);
@@ -40,8 +42,8 @@ Payment CalYakuScore(int agariKind, int32_t unitScore, bool oya) {
 
 Dim<int32_t, 4> CalScorePM(const Payment& pay, int agariKind, int honba, int sticks, int winner,
                            int discarder, int dealer) {
-    return CalScorePM<4>(pay, honba, sticks, winner, agariKind == kFourRon ? discarder : 0,
-                         dealer, false);
+    return CalScorePM<4>(pay, honba, sticks, winner, agariKind == kFourRon ? discarder : 0, dealer,
+                         false);
 }
 
 }  // namespace core

@@ -6,7 +6,9 @@
 namespace core {
 namespace {
 
-constexpr int RoundUp10(int x) { return (x + 9) / 10 * 10; }
+constexpr int RoundUp10(int x) {
+    return (x + 9) / 10 * 10;
+}
 
 }  // namespace
 
@@ -109,7 +111,8 @@ void FourAgariEvaluator::CheckSanankou() {
     const Search& r = srch_;
     const PiCode a = req_.AgariPi;
     bool elsewhere = IsTumo() || r.JanPi == a;
-    for (int i = 1; i <= r.SyunPiCnt; ++i) elsewhere = elsewhere || (a >= r.SyunPi[i] - 1 && a <= r.SyunPi[i] + 1);
+    for (int i = 1; i <= r.SyunPiCnt; ++i)
+        elsewhere = elsewhere || (a >= r.SyunPi[i] - 1 && a <= r.SyunPi[i] + 1);
     if (ments_.AnKooSum == (elsewhere ? 3 : 4)) SetYakuNml(Yaku::Sanankou);
 }
 
@@ -180,7 +183,8 @@ void FourAgariEvaluator::DetectYakuNml() {
     }
     if (IsDragon(jan)) {
         int dragonSets = 0;
-        for (int sn = 1; sn <= 4; ++sn) dragonSets += m.sets[sn].kind == 3 && IsDragon(m.sets[sn].Pi);
+        for (int sn = 1; sn <= 4; ++sn)
+            dragonSets += m.sets[sn].kind == 3 && IsDragon(m.sets[sn].Pi);
         if (dragonSets == 2) {
             const int fanId = YakuId(Program::FourPlayer, Yaku::Fanpai);
             DecVal(c.YakuNmlHan[fanId], int16_t{2});

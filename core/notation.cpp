@@ -64,11 +64,17 @@ bool ParseTile(std::string_view text, PiCode& out, std::string& error) {
 }
 
 std::string ToNotation(const std::vector<PiCode>& tiles) {
+    // Suits in the usual written order: m, p, s, then honours.
+    static constexpr int kOrder[] = {1, 2, 3, 0};
     std::string s;
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        const int suit = Suit(tiles[i]);
-        s += static_cast<char>('0' + Num(tiles[i]));
-        if (i + 1 == tiles.size() || Suit(tiles[i + 1]) != suit) s += "zmps"[suit];
+    for (const int suit : kOrder) {
+        bool any = false;
+        for (const PiCode t : tiles) {
+            if (Suit(t) != suit) continue;
+            s += static_cast<char>('0' + Num(t));
+            any = true;
+        }
+        if (any) s += "zmps"[suit];
     }
     return s;
 }

@@ -14,7 +14,7 @@ namespace core {
 bool ParseTiles(std::string_view text, std::vector<PiCode>& out, std::string& error);
 // One tile ("4s"); false on anything else.
 bool ParseTile(std::string_view text, PiCode& out, std::string& error);
-// Tiles in notation, suits grouped in the order given.
+// Tiles in notation, grouped m, p, s, z, each group in the order given.
 std::string ToNotation(const std::vector<PiCode>& tiles);
 std::string ToNotation(PiCode tile);
 // The Japanese name of a tile: "一萬", "五筒", "九索", "東", "白".

@@ -6,7 +6,9 @@ namespace core {
 namespace {
 
 // Caller data is clamped to the arrays it indexes; valid play never needs it.
-int16_t Clamp(int v, int lo, int hi) { return static_cast<int16_t>(v < lo ? lo : (v > hi ? hi : v)); }
+int16_t Clamp(int v, int lo, int hi) {
+    return static_cast<int16_t>(v < lo ? lo : (v > hi ? hi : v));
+}
 
 void DropInvalidCodes(PiMap& m) {
     for (int c = 1; c <= kMaxCode; ++c) {
@@ -115,7 +117,9 @@ void FourAgariEvaluator::AddSet(int sno, PiCode pi, int kind, int kan, int naki,
     s.NakiFlg = static_cast<int16_t>(naki);
     s.Suit = static_cast<int16_t>(Suit(pi));
     switch (kind) {
-        case 1: IncVal(m.JanCnt[pi]); break;
+        case 1:
+            IncVal(m.JanCnt[pi]);
+            break;
         case 2:
             IncVal(m.SyunCnt[pi]);
             IncVal(m.SyunSum);
@@ -145,11 +149,20 @@ void FourAgariEvaluator::SetMents() {
         const AgariMents& mt = ply_.Ments[i];
         if (!IsTile(mt.Pi)) Fatal("メンツ数エラー");
         switch (mt.Kind) {
-            case kFourTii: AddSet(++sno, mt.Pi, 2, 0, mt.OpenFlg, 0); break;
-            case kFourPon: AddSet(++sno, mt.Pi, 3, 0, mt.OpenFlg, 0); break;
-            case kFourAnkan: AddSet(++sno, mt.Pi, 3, 1, mt.OpenFlg, 1); break;
-            case kFourMinkan: AddSet(++sno, mt.Pi, 3, 1, mt.OpenFlg, 0); break;
-            default: Fatal("メンツ数エラー");
+            case kFourTii:
+                AddSet(++sno, mt.Pi, 2, 0, mt.OpenFlg, 0);
+                break;
+            case kFourPon:
+                AddSet(++sno, mt.Pi, 3, 0, mt.OpenFlg, 0);
+                break;
+            case kFourAnkan:
+                AddSet(++sno, mt.Pi, 3, 1, mt.OpenFlg, 1);
+                break;
+            case kFourMinkan:
+                AddSet(++sno, mt.Pi, 3, 1, mt.OpenFlg, 0);
+                break;
+            default:
+                Fatal("メンツ数エラー");
         }
     }
     const Search& r = srch_;

@@ -13,7 +13,7 @@
 namespace core {
 
 class FourAgariEvaluator {
-public:
+  public:
     // Distinct standard readings of fourteen tiles number at most four (checked
     // exhaustively by the tests); with seven pairs, 国士無双 and 十三不搭 that is seven.
     static constexpr int kYakuResMax = 8;
@@ -26,7 +26,7 @@ public:
     const YakuRes& Cand(int i) const { return cand_[i]; }
     const YakuRes& Chosen() const { return res_; }
 
-private:
+  private:
     // One set of a reading: kind 1 pair, 2 run, 3 triplet or quad.
     struct FourSet {
         PiCode Pi = 0;  // a run by its middle tile

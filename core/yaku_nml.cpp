@@ -183,11 +183,7 @@ void AgariEvaluator::CheckReachDora(YakuNmlRes& c) const {
         if (s.ReachKind == 2) SetHan(c, Yaku::DoubleReach, 2);
         if (s.Ippatu) SetHan(c, Yaku::Ippatu, 1);
     }
-    int dora = 0;
-    for (const PiCode code : kAllTiles) {
-        if (tot_.total[code] > 0) dora += tot_.total[code] * DoraCount(s, code);
-    }
-    c.DoraSum = static_cast<int16_t>(dora);
+    c.DoraSum = doraSum_;
 }
 
 }  // namespace core

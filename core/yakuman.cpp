@@ -4,15 +4,13 @@
 namespace core {
 namespace {
 
-bool OnlyTilesOf(const PiMap& total, std::initializer_list<int> allowed) {
-    for (const PiCode code : kAllTiles) {
-        if (total[code] == 0) continue;
-        bool ok = false;
-        for (int a : allowed) ok = ok || a == code;
-        if (!ok) return false;
-    }
-    return true;
+constexpr uint64_t Mask(std::initializer_list<int> codes) {
+    uint64_t m = 0;
+    for (int c : codes) m |= uint64_t{1} << c;
+    return m;
 }
+constexpr uint64_t kGreen = Mask({kHatu, 32, 33, 34, 36, 38});
+constexpr uint64_t kPeacock = Mask({kTyun, 31, 35, 37, 39});
 
 }  // namespace
 
@@ -30,7 +28,7 @@ void AgariEvaluator::DetectYakuMan() {
     const int windSets = SumDimInt(st.KooCnt, kTon, kPei);
     if (windSets == 4) SetMan(flags, YakuMan::Daisuusii);
     if (windSets == 3 && SumDimInt(st.JanCnt, kTon, kPei) == 1) SetMan(flags, YakuMan::Syousuusii);
-    if (OnlyTilesOf(total, {kHatu, 32, 33, 34, 36, 38})) SetMan(flags, YakuMan::Ryuuiisou);
+    if ((present_ & ~kGreen) == 0) SetMan(flags, YakuMan::Ryuuiisou);
 
     const auto& suit = tot_.suitFlg;
     if (!suit[0] && suit[1] + suit[2] + suit[3] == 1) {
@@ -55,7 +53,7 @@ void AgariEvaluator::DetectYakuMan() {
             for (int n = 1; n <= 9; ++n) sum += total[10 + n] * n;
             if (sum >= 100) SetMan(flags, YakuMan::Hyakuman);
         }
-        if (OnlyTilesOf(total, {kTyun, 31, 35, 37, 39})) SetMan(flags, YakuMan::Benikujaku);
+        if ((present_ & ~kPeacock) == 0) SetMan(flags, YakuMan::Benikujaku);
     }
 
     CheckFirstTurnYakuman(flags);

@@ -1,0 +1,17 @@
+#include "calc_eval.h"
+
+namespace score_tool {
+
+bool Evaluate(const ScoreRequest& req, Evaluated& e, std::string& error) {
+    e.sit = core::AgariSit{};
+    if (!core::BuildAgariSit(req.hand, e.sit, error)) return false;
+    e.win = e.ev.CheckAgari(e.sit) == 0;
+    e.yakuman = e.win && e.ev.ManCandSum > 0;
+    return true;
+}
+
+std::string WaitName(const core::YakuNmlRes& r) {
+    return std::string(r.ChiitoiFlg ? "単騎" : core::MachiName(r.MachiKind));
+}
+
+}  // namespace score_tool
