@@ -7,4 +7,4 @@ scripts/build.sh build
 if [ -x build/dravelo/dravelo ]; then
     mkdir -p run && cd run && exec ../build/dravelo/dravelo
 fi
-exec build/tools/dravelo-score --help
+exec build/tools/dravelo_score/dravelo-score --help

@@ -4,6 +4,7 @@
 
 #include "calc_score.h"
 #include "json.h"
+#include "quorint_score.h"
 #include "request.h"
 
 namespace score_tool {
@@ -29,7 +30,9 @@ std::string AnswerLine(const std::string& line) {
     ScoreRequest req;
     if (!ReadRequest(obj, req, error)) return ErrorObject(error, id);
     std::string json;
-    if (!ScoreCalculatorJson(req, json, error)) return ErrorObject(error, id);
+    const bool scored = req.evaluator == "quorint" ? ScoreQuorintJson(req, json, error)
+                                                   : ScoreCalculatorJson(req, json, error);
+    if (!scored) return ErrorObject(error, id);
     if (id) json += ",\"id\":" + Dump(*id);
     return json + "}";
 }

@@ -91,7 +91,8 @@ std::string FourFields(const core::YakuRes& r) {
 bool ScoreQuorintJson(const ScoreRequest& req, std::string& json, std::string& error) {
     const core::HandRequest& h = req.hand;
     if (h.beginner || h.special || h.twoPlayer) {
-        error = "\"beginner\", \"special\" and \"two_player\" are not rules of the quorint evaluator";
+        error =
+            "\"beginner\", \"special\" and \"two_player\" are not rules of the quorint evaluator";
         return false;
     }
     core::AgariSit sit;
@@ -121,16 +122,16 @@ bool ScoreQuorintJson(const ScoreRequest& req, std::string& json, std::string& e
         }
     } else {
         for (int id = 1; id <= core::kFourNmlIds; ++id) {
-            if (r.YakuNmlHan[id]) line(core::YakuById(Program::FourPlayer, id)->name, r.YakuNmlHan[id]);
+            if (r.YakuNmlHan[id])
+                line(core::YakuById(Program::FourPlayer, id)->name, r.YakuNmlHan[id]);
         }
     }
     const int han = yakuman ? 0 : r.Sums[7];
     const int fu = yakuman ? 0 : r.Hu;
-    const core::UnitScoreRes unit =
-        core::CalUnitScore(r.ResKind, yakuman ? multiple : han, fu);
+    const core::UnitScoreRes unit = core::CalUnitScore(r.ResKind, yakuman ? multiple : han, fu);
     const core::Payment pay = core::CalYakuScore(areq.AgariKind, unit.UnitScore, ply.OyaFlg == 1);
-    json = "{\"win\":true" + Field("yakuman", yakuman ? multiple : 0) + ",\"yaku\":[" + yaku +
-           "]" + Field("dora", yakuman ? 0 : r.CatHan[3]) + Field("han", han) + Field("fu", fu) +
+    json = "{\"win\":true" + Field("yakuman", yakuman ? multiple : 0) + ",\"yaku\":[" + yaku + "]" +
+           Field("dora", yakuman ? 0 : r.CatHan[3]) + Field("han", han) + Field("fu", fu) +
            Field("fu_raw", fu) + ",\"wait\":\"\"" + Field("base", unit.UnitScore) +
            Field("total", pay.TotalScore) + Field("oya_pay", pay.OyaPay) +
            Field("ko_pay", pay.KoPay) + ",\"limit\":" + Quote(unit.LimitName) + FourFields(r);

@@ -83,8 +83,8 @@ bool ReadRequest(const Json& obj, ScoreRequest& out, std::string& error) {
             h.melds.push_back(m.text);
         }
     }
-    if (out.evaluator != "calculator") {
-        error = "\"evaluator\" must be \"calculator\"";
+    if (out.evaluator != "calculator" && out.evaluator != "quorint") {
+        error = "\"evaluator\" must be \"calculator\" or \"quorint\"";
         return false;
     }
     return true;

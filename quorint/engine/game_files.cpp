@@ -1,0 +1,71 @@
+#include "game_files.h"
+
+#include <system_error>
+
+#include "textfile/file_ops.h"
+#include "textfile/text_reader.h"
+#include "textfile/text_writer.h"
+#include "winlog/agari_log_writer.h"
+
+namespace quorint {
+
+std::filesystem::path GameFiles::PathOf(const char* name) const {
+    return Dir / textfile::FilePath(name);
+}
+
+void GameFiles::ReadIniFile(Settings& s) const {
+    std::error_code ec;
+    std::filesystem::create_directories(PathOf(kRecordFolder), ec);
+    SetDefaultIni(s);
+    auto reader = textfile::TextReader::Open(PathOf(kIniFile));
+    if (!reader) return;
+    Settings r = s;
+    for (int i = 1; i <= 10; ++i) {
+        if (auto v = reader->ReadNum<int16_t>()) r.RuleOpt[i] = *v;
+    }
+    for (int i = 1; i <= 4; ++i) {
+        if (auto v = reader->ReadStr()) r.PlyName[i] = *v;
+    }
+    for (int16_t* f : {&r.SiaiSum, &r.GameSpeed, &r.RecManage, &r.PiColor}) {
+        if (auto v = reader->ReadNum<int16_t>()) *f = *v;
+    }
+    if (SettingsValid(r)) s = r;
+}
+
+void GameFiles::WriteIniFile(const Settings& s) {
+    if (!Enabled) return;
+    textfile::TextWriter w;
+    for (int i = 1; i <= 10; ++i) w.Num(s.RuleOpt[i]).EndLine();
+    for (int i = 1; i <= 4; ++i) w.Str(s.PlyName[i]).EndLine();
+    for (int16_t v : {s.SiaiSum, s.GameSpeed, s.RecManage, s.PiColor}) w.Num(v).EndLine();
+    Count(w.Save(PathOf(kIniFile)));
+}
+
+void GameFiles::StartGame(const Settings& s) {
+    if (!Enabled) return;
+    std::error_code ec;
+    std::filesystem::create_directories(PathOf(kRecordFolder), ec);
+    Count(StartHandRecord(PathOf(kHandRecordFile), s.PlyName));
+    Count(winlog::StartQuorintLog(WinLogPath(), s.PlyName, s.Rule(kRuleKuitan)));
+}
+
+void GameFiles::AppendHand(const HandRecordLine& line) {
+    if (!Enabled) return;
+    Count(AppendHandRecord(PathOf(kHandRecordFile), line));
+}
+
+std::filesystem::path GameFiles::WinLogPath() const {
+    return winlog::AgariLogPath(winlog::LogSource::Quorint, Dir);
+}
+
+void GameFiles::AppendWinLog(const winlog::AgariLogRec& rec) {
+    if (!Enabled) return;
+    Count(winlog::AppendAgariLog(WinLogPath(), rec));
+}
+
+void GameFiles::SaveRecord(const Settings& s, const RecordLine& line) {
+    if (!Enabled) return;
+    Count(AppendRecordLine(RecordFilePath(Dir, s.RecManage, s.PlyName[1]), line));
+}
+
+}  // namespace quorint

@@ -1,0 +1,29 @@
+#include "rule_opt.h"
+
+#include "textfile/user_text.h"
+
+namespace quorint {
+
+void SetDefaultIni(Settings& s) {
+    static constexpr int16_t kDefault[11] = {0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 0};
+    for (int i = 1; i <= 10; ++i) s.RuleOpt[i] = kDefault[i];
+    for (int i = 1; i <= 4; ++i) s.PlyName[i].clear();
+    s.SiaiSum = 1;
+    s.GameSpeed = 0;
+    s.RecManage = 0;
+    s.PiColor = 0;
+}
+
+bool SettingsValid(const Settings& s) {
+    for (int i = 1; i <= 10; ++i) {
+        if (s.RuleOpt[i] < 0 || s.RuleOpt[i] > kRuleMax[i]) return false;
+    }
+    if (textfile::CharCount(s.PlyName[1]) > 3) return false;
+    if (s.SiaiSum < 1 || s.SiaiSum > 5) return false;
+    for (int16_t v : {s.GameSpeed, s.RecManage, s.PiColor}) {
+        if (v < 0 || v > 1) return false;
+    }
+    return true;
+}
+
+}  // namespace quorint

@@ -1,0 +1,175 @@
+// The two-player game: five hanchan of hands between the user and the COM. Entry
+// points take every user input; the engine runs the COM's turns synchronously and
+// returns whenever the user must act. It talks to the screen only through GameView.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "com_think.h"
+#include "evaluation.h"
+#include "game_view.h"
+#include "hand.h"
+#include "records.h"
+#include "settings.h"
+#include "tile_pool.h"
+
+namespace saplomu {
+
+enum class MouseButton { Left, Right };
+enum class Key { Enter, Space, Up, Down, Left, Right };
+
+// The chii being chosen: per hand position its offset to the discard (-2, -1, 1, 2)
+// and group (1 lower, 2 middle, 3 upper); per offset a hand position.
+struct ChiiCand {
+    Dim<int16_t, kHandMax> offset;
+    Dim<int16_t, kHandMax> group;
+    DimRange<int16_t, -2, 2> posOf;
+    int16_t chosen = 0;  // 1 lower run, 2 middle, 3 upper; 0 none
+};
+
+struct KanChoice {
+    int16_t kind = 0;  // 1 added kan, 3 called kan, 4 closed kan
+    int16_t nPos = 0;
+    Dim<int16_t, 4> pos;
+    int16_t meldIdx = 0;
+    PiCode tile = 0;
+};
+struct KanCand {
+    int16_t n = 0;
+    Dim<KanChoice, 6> cand;
+    Dim<int16_t, kHandMax> candOfPos;
+    int16_t chosen = 0;
+};
+
+class Game {
+  public:
+    Game(GameView& view, uint32_t seed);
+
+    // Settings, read from the settings file by the caller before a game.
+    RuleDat rule;
+    EnvDat env;
+    // Where the win log is written.
+    std::filesystem::path workDir = ".";
+
+    // Program state.
+    int16_t GameMode = 0;  // 0 no game, 1 hanchan just ended, 2 a hand in play
+    int16_t PlayState = 0;
+    int16_t KyokuCnt = 0;
+    int16_t HanchanOver = 0;
+    int16_t AgariSide = 0;
+    int16_t OpenMode = 0;
+    int16_t ChiiSelect = 0;
+    int16_t KanSelect = 0;
+    int16_t CursorIdx = 0;
+    int16_t HoverIdx = 0;
+    TilePool pool;
+    BaDat ba;
+    Dim<PlyDat, 2> ply;  // 1 the user, 2 the COM
+    PlyDat evalPly;      // the side being evaluated
+    HanchanRec hanchan;
+    AgariRes agariRes;
+    MachiDat machi;
+    ChiiCand chii;
+    KanCand kan;
+    // How the extra hand position is drawn per side (DispPlyPi / DispComPi modes).
+    Dim<int16_t, 2> dispMode;
+    // The side's latest discard is drawn marked.
+    Dim<int16_t, 2> suteMarked;
+
+    // The menu "ゲーム開始": false when the tile pool cannot give a hand.
+    bool StartGame();
+
+    // User input; ignored unless a hand is in play and the user is to act.
+    void PlyPiMouseDown(int index, MouseButton button);
+    void PlyPiDblClick(int index);
+    void PlyPiMouseMove(int index);
+    void TableMouseDown(MouseButton button);
+    void TableMouseMove();
+    void KeyDown(Key key);
+    void MenuChii();
+    void MenuPon();
+    void MenuKan();
+    void MenuReach();
+    void MenuAgari();
+
+    // The actions the pop-up menu would offer now.
+    ActionFlags SetMenu();
+    // 0 when the user may declare a win now, 2 furiten, 1 no win.
+    int CheckMenuAgari();
+    bool UserToAct() const { return GameMode == 2 && PlayState >= 1 && PlayState <= 3; }
+
+    // The thinking of either side (the COM's drives the COM; the user's serves
+    // headless play and hints).
+    ComBrain& Brain(int side) { return brain_[side]; }
+    PiCode ThinkFor(int side);
+    Evaluation& Eval() { return eval_; }
+    // Scripted play for tests: a fixed first dealer and the walls of the coming hands
+    // (each a permutation of the pool); a hand without a scripted wall is shuffled.
+    struct Script {
+        int16_t firstOya = 0;
+        std::vector<Dim<PiCode, kWallSize>> walls;
+        size_t next = 0;
+    };
+    Script* script = nullptr;
+    // When set, the duration of every decision (microseconds) is appended here.
+    std::vector<float>* thinkTimes = nullptr;
+    std::mt19937& Rng() { return rng_; }
+    int32_t StartScore() const { return StartingPoints(rule.Motiten); }
+    std::string NumToStr(long value, int mode) const;
+
+  private:
+    void StartMj();
+    void InitPi();
+    void InitPlyDat(PlyDat& p);
+    void SetOya();
+    void Renchan();
+    void EndMj();
+    void HaiPai();
+    void PreGraph();
+
+    void PlyTumo();
+    void PlySute(PiCode tile);
+    void PlyReach();
+    void PlyKuware();
+    void DiscardClicked(int index);
+    void SetChii();
+    void SetKan(int cand);
+    void DispKanDora();
+    void DispPlyInst();
+    void ShowPopUp();
+    ActionFlags CheckNakiMenu(PiCode discard);
+    void ChooseChii(int index);
+    void ChooseKan(int index);
+    void MoveCursor(int step);
+
+    int ComTurn();
+    bool ComTumo();
+    void ComSute(PiCode tile);
+    void ComReach();
+    bool ComAgari(int agariMode);
+    void ComPon(PiCode tile);
+    void ComChii(PiCode tile, int chiiKind);
+    void ComKuware();
+
+    // Shared by both sides.
+    bool Tumo(int side);
+    void Sute(int side, PiCode tile);
+    void Reach(int side);
+    void Kuware(int side);
+    int EvalAgari(int side, int agariKind, PiCode ronPi);
+    void Ryuukyoku();
+    void SetAgariScore();
+    void WriteAgariLog(int mode);
+    PiCode LastSute(int side) const;
+
+    GameView& view_;
+    std::mt19937 rng_;
+    Evaluation eval_;
+    DimRange<ComBrain, 1, 2> brain_;
+};
+
+}  // namespace saplomu

@@ -1,0 +1,20 @@
+// "saplomu.ini": the rules, the options, the usage flags and the user patterns, one
+// value per line, 65 lines.
+#pragma once
+
+#include <filesystem>
+
+#include "settings.h"
+
+namespace saplomu {
+
+inline constexpr std::string_view kIniFileName = "saplomu.ini";
+
+// The defaults, then every value that reads back valid. A value out of range keeps
+// its default; flags of codes that are no tiles become 0; usage flags that leave no
+// draw in a hand, or user patterns that are not well formed, are not taken.
+void ReadIniFile(const std::filesystem::path& file, RuleDat& rule, EnvDat& env);
+// Replaces the whole file; false when it could not be written.
+bool WriteIniFile(const std::filesystem::path& file, const RuleDat& rule, const EnvDat& env);
+
+}  // namespace saplomu

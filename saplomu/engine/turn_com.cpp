@@ -1,0 +1,150 @@
+// The COM's turn: ron on the user's discard, its calls, draw, tsumo and discard.
+#include <chrono>
+
+#include "game.h"
+
+namespace saplomu {
+
+PiCode Game::ThinkFor(int side) {
+    ThinkInput in{&ply[side], &ply[Opp(side)], &ba, side, rule.SpYaku};
+    if (thinkTimes == nullptr) return brain_[side].ComThink(in, eval_, rng_);
+    const auto t0 = std::chrono::steady_clock::now();
+    const PiCode d = brain_[side].ComThink(in, eval_, rng_);
+    const std::chrono::duration<float, std::micro> dt = std::chrono::steady_clock::now() - t0;
+    thinkTimes->push_back(dt.count());
+    return d;
+}
+
+int Game::ComTurn() {
+    while (PlayState != 1) {
+        PiCode discard = 0;
+        if (PlayState == 11) {
+            bool won = false;
+            if (env.TumoOnly == 0) {
+                won = ComAgari(2);
+            } else {
+                AgariSide = 0;
+            }
+            if (won) {
+                InitPi();
+                return 1;
+            }
+            if (ply[kUser].Reach == -1) PlyReach();
+            ComBrain& brain = brain_[kCom];
+            if (env.TumoOnly == 1) brain.CallTbl = {};
+            if (ba.TumoRes < 1) {
+                ComTumo();
+                return 1;
+            }
+            const PiCode d = LastSute(kUser);
+            const int call = brain.CallTbl[d];
+            if (call >= kCallChiiLow && call <= kCallChiiHigh) {
+                ComChii(d, call);
+            } else if (call == kCallPon) {
+                ComPon(d);
+            } else if (!ComTumo()) {
+                return 1;
+            }
+            continue;
+        }
+        if (PlayState == 12) {
+            if (ComAgari(1)) {
+                InitPi();
+                return 1;
+            }
+            if (ply[kCom].Reach != 0) {
+                discard = ply[kCom].TPi[ply[kCom].TPiCnt];
+            } else {
+                discard = ThinkFor(kCom);
+                if (brain_[kCom].ComReachReq == 1) {
+                    ply[kCom].Reach = -1;
+                    view_.Speech(4214);
+                }
+            }
+        } else if (PlayState == 13) {
+            discard = ThinkFor(kCom);
+        } else {
+            core::Fatal("ComTurn() Error !!");
+        }
+        view_.Pause(0.25);
+        ComSute(discard);
+        PlayState = 1;
+        DispPlyInst();
+        view_.Changed();
+    }
+    return 0;
+}
+
+bool Game::ComTumo() {
+    if (!Tumo(kCom)) return false;
+    PlayState = 12;
+    view_.Changed();
+    return true;
+}
+
+void Game::ComSute(PiCode tile) {
+    Sute(kCom, tile);
+}
+
+bool Game::ComAgari(int agariMode) {
+    if (agariMode == kWinRon) {
+        if (EvalAgari(kCom, kWinRon, LastSute(kUser)) != 0) return false;
+        MachiDat m;
+        PlyDat& com = ply[kCom];
+        if (CalMachi(com, 0, m) == 0 || CheckFuriten(com, ply[kUser], m) == 1) return false;
+        view_.Speech(4215);
+    } else {
+        if (EvalAgari(kCom, kWinTumo, 0) != 0) return false;
+        view_.Speech(4216);
+    }
+    AgariSide = kCom;
+    view_.Draw(DrawPart::Reveal, kCom);
+    SetAgariScore();
+    return true;
+}
+
+void Game::ComPon(PiCode tile) {
+    PlyDat& p = ply[kCom];
+    view_.Speech(4212);
+    int used = 0;
+    for (int i = 1; i <= p.TPiCnt && used < 2; ++i) {
+        if (p.TPi[i] == tile) p.TPi[i] = 0, ++used;
+    }
+    if (used != 2 || p.MtCnt >= 4) core::Fatal("ComPon() Error !!");
+    PlyKuware();
+    ++p.MtCnt;
+    p.MtPi[p.MtCnt] = tile;
+    p.MtKind[p.MtCnt] = kMtPon;
+    p.MtLast = p.MtCnt;
+    p.NakiFlg = 1;
+    SortHand(p);
+    dispMode[kCom] = 3;
+    view_.Draw(DrawPart::ComHand, kCom);
+    PlayState = 13;
+    view_.Changed();
+}
+
+void Game::ComChii(PiCode tile, int chiiKind) {
+    PlyDat& p = ply[kCom];
+    const PiCode low = static_cast<PiCode>(tile - (chiiKind - 1));
+    view_.Speech(4211);
+    for (int k = 0; k < 3; ++k) {
+        const PiCode t = static_cast<PiCode>(low + k);
+        if (t == tile) continue;
+        if (!RemoveFromHand(p, t)) core::Fatal("ComChii() Error !!");
+    }
+    if (p.MtCnt >= 4) core::Fatal("ComChii() Error !!");
+    PlyKuware();
+    ++p.MtCnt;
+    p.MtPi[p.MtCnt] = low;
+    p.MtKind[p.MtCnt] = kMtChii;
+    p.MtNakiPi[p.MtCnt] = tile;
+    p.MtLast = p.MtCnt;
+    p.NakiFlg = 1;
+    dispMode[kCom] = 3;
+    view_.Draw(DrawPart::ComHand, kCom);
+    PlayState = 13;
+    view_.Changed();
+}
+
+}  // namespace saplomu

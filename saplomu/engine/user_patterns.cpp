@@ -1,0 +1,71 @@
+#include "user_patterns.h"
+
+#include "textfile/user_text.h"
+
+namespace saplomu {
+namespace {
+constexpr std::string_view kWideBlank = "　";
+
+bool TrimFront(std::string& s) {
+    if (!s.empty() && s.front() == ' ') return s.erase(0, 1), true;
+    if (s.starts_with(kWideBlank)) return s.erase(0, kWideBlank.size()), true;
+    return false;
+}
+bool TrimBack(std::string& s) {
+    if (!s.empty() && s.back() == ' ') return s.pop_back(), true;
+    if (s.ends_with(kWideBlank)) return s.erase(s.size() - kWideBlank.size()), true;
+    return false;
+}
+}  // namespace
+
+std::string TrimPatternName(std::string_view typed) {
+    std::string s = textfile::SanitizeUserText(typed);
+    while (TrimFront(s)) {
+    }
+    while (TrimBack(s)) {
+    }
+    return s;
+}
+
+std::string_view UserPatternName(const std::string& stored) {
+    return stored.size() > kPatternLen ? std::string_view(stored).substr(kPatternLen) : "";
+}
+
+int UserPatternCount(const EnvDat& env) {
+    int n = 0;
+    while (n < kUserPtnMax && !env.UserPtn[n].empty()) ++n;
+    return n;
+}
+
+int FindUserPattern(const EnvDat& env, std::string_view name) {
+    for (int i = 0; i < UserPatternCount(env); ++i) {
+        if (UserPatternName(env.UserPtn[i]) == name) return i + 1;
+    }
+    return 0;
+}
+
+RegisterResult RegisterUserPattern(EnvDat& env, std::string_view name, const UsePiFlags& usePi,
+                                   int& slot) {
+    slot = 0;
+    if (name.empty()) return RegisterResult::NoName;
+    slot = FindUserPattern(env, name);
+    if (slot != 0) return RegisterResult::Exists;
+    const int n = UserPatternCount(env);
+    if (n >= kUserPtnMax) return RegisterResult::Full;
+    slot = n + 1;
+    StoreUserPattern(env, slot, name, usePi);
+    return RegisterResult::Stored;
+}
+
+void StoreUserPattern(EnvDat& env, int slot, std::string_view name, const UsePiFlags& usePi) {
+    if (slot < 1 || slot > kUserPtnMax) return;
+    env.UserPtn[slot - 1] = PatternText(usePi) + std::string(name);
+}
+
+void DeleteUserPattern(EnvDat& env, int slot) {
+    if (slot < 1 || slot > kUserPtnMax) return;
+    for (int i = slot - 1; i + 1 < kUserPtnMax; ++i) env.UserPtn[i] = env.UserPtn[i + 1];
+    env.UserPtn[kUserPtnMax - 1].clear();
+}
+
+}  // namespace saplomu

@@ -1,0 +1,190 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "dravelo/model/data_file.h"
+#include "dravelo/model/dravelo_ini.h"
+#include "entry_helper.h"
+
+namespace dravelo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test runs in a fresh working folder, as the program does.
+class FilesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        old_ = fs::current_path();
+        dir_ = fs::temp_directory_path() /
+               ("dravelo_files_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "work");
+        fs::current_path(dir_ / "work");
+    }
+    void TearDown() override {
+        fs::current_path(old_);
+        fs::remove_all(dir_);
+    }
+    static void WriteBytes(const fs::path& p, const std::string& bytes) {
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+    static std::string ReadBytes(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static HandRec SomeRec(const char* comment) {
+        HandRec r;
+        r.Comment = comment;
+        r.Rows[11].Closed = 3;
+        r.Tumiboo = 4;
+        return r;
+    }
+    fs::path old_, dir_;
+};
+
+TEST(DataNameTest, NameRule) {
+    const std::pair<const char*, bool> cases[] = {
+        {"abc123", true},
+        {"ＡＢＣ１２３", true},
+        {"なまえ１２", true},
+        {"a", true},
+        {"abcdefghijklmno", true},
+        {"abcdefghijklmnop", false},  // 16
+        {"", false},
+        {"a.b", false},
+        {"a_b", false},
+        {"a b", false},
+        {"ｱｲｳ", false},  // half-width katakana
+        {"../x", false},
+        {"a/b", false},
+        {"\xff\xfe", false},
+        {"😀", false},  // outside CP932
+    };
+    for (const auto& [name, ok] : cases) EXPECT_EQ(IsValidDataName(name), ok) << name;
+}
+
+TEST_F(FilesTest, SavingIntoSlotThreeOfANewFileLeavesOtherSlotsEmpty) {
+    DataList list;
+    list[3] = SomeRec("三番");
+    ASSERT_TRUE(WriteDataFile("新規", list, false));
+    const std::string bytes = ReadBytes("dravelodat/新規.dat");
+    size_t lines = 0;
+    for (size_t p = 0; (p = bytes.find("\r\n", p)) != std::string::npos; p += 2) ++lines;
+    EXPECT_EQ(lines, 510u);
+    const DataFileRead rd = ReadDataFile("新規");
+    EXPECT_TRUE(rd.exists);
+    EXPECT_TRUE(rd.complete);
+    for (int i = 1; i <= kDataSlots; ++i) EXPECT_EQ(rd.list[i], i == 3 ? list[3] : HandRec{}) << i;
+    EXPECT_EQ(ListDataNames(), std::vector<std::string>{"新規"});
+}
+
+TEST_F(FilesTest, ShortFileKeepsWhatReadAndSaveKeepsABackup) {
+    DataList list;
+    for (int i = 1; i <= kDataSlots; ++i) list[i] = SomeRec("x");
+    ASSERT_TRUE(WriteDataFile("half", list, false));
+    const std::string full = ReadBytes("dravelodat/half.dat");
+    // Cut the file in the middle of slot 4.
+    size_t p = 0;
+    for (int line = 0; line < 51 * 3 + 10; ++line) p = full.find("\r\n", p) + 2;
+    WriteBytes("dravelodat/half.dat", full.substr(0, p));
+    DataFileRead rd = ReadDataFile("half");
+    EXPECT_FALSE(rd.complete);
+    EXPECT_EQ(rd.list[3], list[3]);
+    EXPECT_EQ(rd.list[4], HandRec{});
+    EXPECT_TRUE(WriteDataFile("half", rd.list, rd.exists && !rd.complete));
+    EXPECT_EQ(ReadBytes("dravelodat/half.dat.bak"), full.substr(0, p));
+    EXPECT_TRUE(ReadDataFile("half").complete);
+}
+
+TEST_F(FilesTest, HostileNamesAndJunkTouchNothingOutside) {
+    fs::create_directories("dravelodat");
+    WriteBytes("../outside.dat", "keep");
+    DataList list;
+    EXPECT_FALSE(WriteDataFile("../outside", list, false));
+    EXPECT_FALSE(ReadDataFile("../outside").exists);
+    EXPECT_EQ(ReadBytes("../outside.dat"), "keep");
+
+    std::string junk;
+    for (int i = 0; i < 5000; ++i) junk += static_cast<char>((i * 7919) & 0xff);
+    WriteBytes("dravelodat/junk.dat", junk);
+    const DataFileRead rd = ReadDataFile("junk");
+    EXPECT_FALSE(rd.complete);
+    for (const HandRec& r : rd.list) {
+        // Whatever read back is at most refused later; nothing is half-loaded.
+        Calculator c;
+        std::string comment;
+        if (!UnpackHandRec(r, c, comment)) {
+            EXPECT_EQ(ClosedCount(c.entry), 0);
+        }
+    }
+}
+
+TEST_F(FilesTest, MissingIniGivesDefaultsAndCreatesTheFolder) {
+    const IniData ini = ReadIniFile("dravelo.ini");
+    EXPECT_TRUE(fs::is_directory("dravelodat"));
+    EXPECT_EQ(ini.DataName, "");
+    EXPECT_EQ(ini.DataNo, 1);
+    EXPECT_EQ(ini.Env.SyuntuSel, 0);
+    EXPECT_EQ(ini.Env.Beginner, 0);
+    EXPECT_EQ(ini.Env.PastDat, 0);
+    EXPECT_EQ(ini.Ques, QuesEnvDat{});
+    EXPECT_EQ(ini.Ques.AgariKind, 2);
+    EXPECT_EQ(ini.Ques.HanMode, 2);
+    EXPECT_EQ(ini.LastDat, HandRec{});
+}
+
+TEST_F(FilesTest, IniRoundTripsSixtyFourLines) {
+    DataList list;
+    ASSERT_TRUE(WriteDataFile("dat1", list, false));
+    IniData ini;
+    ini.DataName = "dat1";
+    ini.DataNo = 7;
+    ini.Env = {1, 1, 1};
+    ini.Ques = {0, 1, 0, 1, 1, 1, 1, 1};
+    ini.LastDat = SomeRec("前回");
+    ASSERT_TRUE(WriteIniFile("dravelo.ini", ini));
+    const std::string bytes = ReadBytes("dravelo.ini");
+    size_t lines = 0;
+    for (size_t p = 0; (p = bytes.find("\r\n", p)) != std::string::npos; p += 2) ++lines;
+    EXPECT_EQ(lines, 64u);
+    EXPECT_EQ(bytes.substr(0, 8), "\"dat1\"\r\n");
+    const IniData back = ReadIniFile("dravelo.ini");
+    EXPECT_EQ(back.DataName, "dat1");
+    EXPECT_EQ(back.DataNo, 7);
+    EXPECT_EQ(back.Env.SyuntuSel, 1);
+    EXPECT_EQ(back.Env.PastDat, 1);
+    EXPECT_EQ(back.Ques, ini.Ques);
+    EXPECT_EQ(back.LastDat, ini.LastDat);
+
+    fs::remove("dravelodat/dat1.dat");
+    EXPECT_EQ(ReadIniFile("dravelo.ini").DataName, "") << "a data file that has gone";
+}
+
+TEST_F(FilesTest, DamagedIniKeepsDefaultsWhereValuesAreBad) {
+    WriteBytes("dravelo.ini",
+               "\"../../etc\"\r\n99999999999999\r\n1\r\n7\r\n-1\r\n0\r\nabc\r\n1\r\n");
+    const IniData ini = ReadIniFile("dravelo.ini");
+    EXPECT_EQ(ini.DataName, "");
+    EXPECT_EQ(ini.DataNo, 1);
+    EXPECT_EQ(ini.Env.SyuntuSel, 1);
+    EXPECT_EQ(ini.Env.Beginner, 0);
+    EXPECT_EQ(ini.Env.PastDat, 0);
+    EXPECT_EQ(ini.Ques.AgariKind, 0);
+    EXPECT_EQ(ini.Ques.Oya, 2);
+    EXPECT_EQ(ini.Ques.HanMode, 1);
+    EXPECT_EQ(ini.LastDat, HandRec{});
+
+    std::string junk(70000, '\0');
+    for (size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>(i * 31 + 7);
+    WriteBytes("dravelo.ini", junk);
+    const IniData j = ReadIniFile("dravelo.ini");
+    EXPECT_GE(j.DataNo, 1);
+    EXPECT_LE(j.DataNo, 10);
+    EXPECT_EQ(j.DataName, "");
+}
+
+}  // namespace
+}  // namespace dravelo

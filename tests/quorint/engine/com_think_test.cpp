@@ -1,0 +1,199 @@
+// The computer players' pieces that carry the most risk, on small hands.
+#include <gtest/gtest.h>
+
+#include "com_think.h"
+#include "scripted_table.h"
+
+namespace quorint::test {
+namespace {
+
+class ComTest : public ::testing::Test {
+  protected:
+    ComTest() : g(screen, 1) {
+        g.Files.Enabled = false;
+        g.Ba.Phase = 2;
+        g.Ba.RestPiSum = 60;
+        g.Ba.BaKaze = 1;
+        g.Ba.Oya = 1;
+        for (int s = 1; s <= 4; ++s) {
+            g.Ply[s].ZaKaze = static_cast<int16_t>(s);
+            g.Ply[s].OyaFlg = s == 1;
+        }
+    }
+    void Hand(int h, std::string_view tiles) {
+        PlyInfo& p = g.Ply[h];
+        const auto v = Tiles(tiles);
+        p.TePi.fill(0);
+        for (size_t i = 0; i < v.size(); ++i) p.TePi[static_cast<int>(i) + 1] = v[i];
+        p.PiSum = static_cast<int16_t>(v.size());
+        p.SuteFlg = p.PiSum % 3 == 2;
+        g.SetPiMap(p);
+    }
+    // Seat h discarded these tiles (in the river and the table's history).
+    void River(int h, std::string_view tiles) {
+        PlyInfo& p = g.Ply[h];
+        for (PiCode c : Tiles(tiles)) {
+            p.SutePiList[++p.SuteSum] = SuteEntry{c, 0};
+            ++p.KawaSum;
+            ++p.SutePiCnt[c];
+            g.Ba.SuteHist[++g.Ba.SuteCnt] = c;
+            p.LastSuteIdx = g.Ba.SuteCnt;
+        }
+    }
+    ComThink Analyse(int h) {
+        g.Com[h] = ComInfo{};
+        g.Com[h].TurnsLeft = static_cast<int16_t>(g.Ba.RestPiSum / 4);
+        ComThink t(g, h);
+        t.BuildView();
+        t.EvalHonours();
+        t.EvalSuits();
+        t.CountSets();
+        t.SetReachOpp();
+        return t;
+    }
+    TestScreen screen;
+    Game g;
+};
+
+TEST_F(ComTest, KeepValuesOfASuit) {
+    // 234m a run, 67p two-sided, 13s closed, 9p and 4z singles, 11z a pair.
+    Hand(2, "234m67p9p13s114z");
+    const ComThink t = Analyse(2);
+    const ComInfo& ci = t.c_;
+    const auto v = [&](std::string_view c) { return ci.KeepValue[T(c)]; };
+    // A run middle 3: 2000 - 40 * 2 + 80 for each of its tiles.
+    EXPECT_EQ(v("2m"), 2000 - 80 + 80);
+    // A lone 9 with unseen copies: 10 + 1 * 0 + 4.
+    EXPECT_EQ(v("9p"), 14);
+    // Two-sided 6-7 in the first pass: base 200, outs 5p/8p unseen.
+    EXPECT_EQ(v("6p"), 200 + 20 * 3 + 80);
+    EXPECT_EQ(v("7p"), 200 + 20 * 2 + 80);
+    // Closed wait 1-3: base 100.
+    EXPECT_EQ(v("1s"), 100 + 10 * 0 + 40);
+    // 東 pair for the seat 南 in round 東: a value wind, two unseen.
+    EXPECT_EQ(v("1z"), 2 * 10 + 150);
+    // 北 single, no value wind: 1.
+    EXPECT_EQ(v("4z"), 1);
+    EXPECT_EQ(ci.DefaultSute, T("4z"));
+    EXPECT_GT(v("2m"), v("6p"));
+    EXPECT_GT(v("6p"), v("1s"));
+    EXPECT_GT(v("1s"), v("9p"));
+}
+
+TEST_F(ComTest, DecompositionsValueEveryReading) {
+    // 1233m: the run 123 leaves 3 single, or 12 / 33 blocks without the run.
+    Hand(2, "1233m456p789s1234z");
+    const ComThink t = Analyse(2);
+    const ComInfo& ci = t.c_;
+    EXPECT_EQ(ci.Group[1].DecCnt, 1);  // only readings with the most sets are kept
+    EXPECT_LE(ci.KeepValueMin[T("3m")], ci.KeepValue[T("3m")]);
+    // Three sets and no two-tile block: still far from ready.
+    EXPECT_EQ(ci.SetsM, 3);
+    EXPECT_EQ(ci.BlocksB, 0);
+    EXPECT_TRUE(ci.Far);
+}
+
+TEST_F(ComTest, SafetyLevelsAgainstOneRiichi) {
+    Hand(2, "1m4m5m1p9p5z");
+    // Seat 3 in riichi with 4m and 5p among his discards.
+    River(3, "4m5p3z");
+    g.Ply[3].Reach = 2;
+    g.Ply[3].ReachSuteCnt = 1;
+    g.Ba.ReachCnt = 1;
+    River(4, "9s");  // discarded after the riichi: safe against it
+    ComThink t = Analyse(2);
+    t.CalSafePiLevelR();
+    const ComInfo& ci = t.c_;
+    const auto lv = [&](std::string_view c) { return ci.SafeLevel[T(c)][3]; };
+    EXPECT_EQ(lv("4m"), 100);  // his own discard
+    EXPECT_EQ(lv("9s"), 100);  // passed since his riichi
+    EXPECT_EQ(lv("1m"), 70);   // suji of 4m
+    EXPECT_EQ(lv("7m"), 70);   // suji of 4m from above
+    EXPECT_EQ(lv("1p"), 40);   // no suji
+    EXPECT_EQ(lv("2p"), 70);   // suji of 5p
+    EXPECT_EQ(lv("5m"), 10);   // a middle tile with no suji
+    EXPECT_EQ(lv("3z"), 100);  // his discard
+    EXPECT_EQ(lv("5z"), 40);   // honour seen once at most outside the hand
+    EXPECT_EQ(ci.SafeAvg[T("1m")], 70);
+    EXPECT_EQ(ci.ReachOpp[0], 1);
+    // Defence picks among held tiles by keep value limits and safety.
+    const PiCode d = t.Defence();
+    EXPECT_NE(Game::FindPi(g.Ply[2], d), 0);
+    EXPECT_GE(ci.SafeAvg[d], 40);
+}
+
+TEST_F(ComTest, CheckMachiAnaListsReadyDiscards) {
+    // 123m456p789s 5z 5z 4s 5s + 9m: discarding 9m waits on 3s/6s.
+    Hand(2, "123m456p789s55z45s9m");
+    River(2, "6s");
+    ComThink t = Analyse(2);
+    t.CheckMachiAna();
+    const ComInfo& ci = t.c_;
+    EXPECT_EQ(ci.ListA[T("9m")], 2);  // ready but furiten on 6s
+    EXPECT_EQ(ci.MachiAna[T("9m")].MachiSum, 2);
+    EXPECT_EQ(ci.ListA[T("4s")], 0);
+    int listA = 0;
+    for (PiCode c : core::kAllTiles) {
+        listA += ci.ListA[c] != 0;
+        if (ci.ListC[c] != 0) {
+            EXPECT_NE(ci.ListB[c], 0);
+            EXPECT_NE(ci.ListA[c], 0);
+        }
+    }
+    EXPECT_GE(listA, 1);
+}
+
+TEST_F(ComTest, DecReachByTheWaits) {
+    // Discarding 9m leaves 平和 on 3s/6s.
+    Hand(2, "123m456p789s22p45s9m");
+    g.Ply[2].SuteSum = 0;
+    ComThink t = Analyse(2);
+    t.CheckMachiAna();
+    // No call in the hand and no discard yet: double riichi at once.
+    EXPECT_TRUE(t.DecReach(T("9m")));
+    // After a discard: value 1 (平和) with two winning tiles.
+    River(2, "1z");
+    ComThink t2 = Analyse(2);
+    t2.CheckMachiAna();
+    EXPECT_TRUE(t2.DecReach(T("9m")));
+    // Furiten forbids it, as does a meld made from a discard, as does no turn left.
+    River(2, "3s");
+    ComThink t3 = Analyse(2);
+    t3.CheckMachiAna();
+    EXPECT_FALSE(t3.DecReach(T("9m")));
+    g.Ply[2].SutePiCnt[T("3s")] = 0;
+    g.Ba.RestPiSum = 3;
+    ComThink t4 = Analyse(2);
+    t4.CheckMachiAna();
+    EXPECT_FALSE(t4.DecReach(T("9m")));
+}
+
+TEST_F(ComTest, ThinkingAlwaysDiscardsAHeldTile) {
+    const char* hands[] = {"119m19p19s1234567z", "11123456789999m", "22334455667788p",
+                           "11223344556677z"};
+    for (const char* h : hands) {
+        Hand(2, h);
+        g.Ply[2].SuteFlg = 1;
+        g.Ply[2].TumoPi = g.Ply[2].TePi[g.Ply[2].PiSum];
+        const ThinkResult r = g.PlyThink(2, kActSuteTumo);
+        if (r.KanPi == 0) {
+            EXPECT_NE(Game::FindPi(g.Ply[2], r.SutePi), 0) << h;
+        }
+    }
+    EXPECT_TRUE(screen.thinkErrors.empty());
+}
+
+TEST_F(ComTest, KokusiTargetByTurnsLeft) {
+    // Nine terminal and honour kinds with 17 turns left reach the threshold 9.
+    Hand(2, "19m19p19s123z23456m");
+    g.Ba.RestPiSum = 69;
+    g.PlyThink(2, kActSuteTumo);
+    EXPECT_EQ(g.Com[2].Target[kKokusi], 1);
+    g.Com[2] = ComInfo{};
+    Hand(2, "19m19p19s12z234567m");
+    g.PlyThink(2, kActSuteTumo);
+    EXPECT_EQ(g.Com[2].Target[kKokusi], 0);
+}
+
+}  // namespace
+}  // namespace quorint::test

@@ -1,0 +1,45 @@
+// A headless view that checks the table after every action: every tile of the pool
+// accounted for, the hands complete, the points plus sticks conserved. It also keeps
+// what each settled win paid, for comparison with the win log.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "saplomu/engine/game.h"
+
+namespace saplomu::testing {
+
+struct PaidWin {
+    int winner = 0;
+    int32_t total = 0;  // the candidate's TotalScore, before honba and sticks
+    int16_t honba = 0;
+    int16_t sticks = 0;
+};
+
+class CheckingView : public GameView {
+  public:
+    void Attach(Game* g) { g_ = g; }
+    void Changed() override;
+    void ShowWindow(WindowKind w) override;
+    void Message(std::string_view title, std::string_view text) override {
+        messages.emplace_back(std::string(title) + "|" + std::string(text));
+    }
+    void Speech(int no) override { speeches.push_back(no); }
+
+    std::vector<PaidWin> wins;
+    std::vector<std::string> messages;
+    std::vector<int> speeches;
+    std::vector<WindowKind> windows;
+    long checks = 0;
+
+  private:
+    Game* g_ = nullptr;
+};
+
+// The tiles of the table that a side holds, in melds or in its river.
+void AddSideTiles(const PlyDat& p, std::map<PiCode, int>& tiles);
+
+}  // namespace saplomu::testing

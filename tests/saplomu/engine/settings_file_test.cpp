@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "saplomu/engine/settings_file.h"
+#include "saplomu/engine/user_patterns.h"
+#include "textfile/cp932.h"
+
+namespace saplomu::testing {
+namespace {
+
+class IniFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("saplomu_ini_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+        file_ = dir_ / kIniFileName;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void WriteRaw(const std::string& text) { std::ofstream(file_, std::ios::binary) << text; }
+    std::string Lines(const std::vector<std::string>& values) {
+        std::string s;
+        for (const auto& v : values) s += v + "\r\n";
+        return s;
+    }
+    std::vector<std::string> DefaultLines() {
+        std::vector<std::string> v = {"1", "2", "1", "0", "0", "1"};
+        for (int c = 1; c <= 39; ++c) v.push_back(core::IsTile(c) ? "1" : "0");
+        for (int i = 0; i < kUserPtnMax; ++i) v.push_back("\"\"");
+        return v;
+    }
+
+    std::filesystem::path dir_, file_;
+    RuleDat rule;
+    EnvDat env;
+};
+
+TEST_F(IniFileTest, MissingFileGivesTheDefaults) {
+    rule.Motiten = 0;
+    env.UsePi = {};
+    ReadIniFile(file_, rule, env);
+    EXPECT_EQ(rule.Renchan, 1);
+    EXPECT_EQ(rule.Motiten, 2);
+    EXPECT_EQ(rule.KanDora, 1);
+    EXPECT_EQ(rule.SpYaku, 0);
+    EXPECT_EQ(env.TumoOnly, 0);
+    EXPECT_EQ(env.Inst, 1);
+    EXPECT_EQ(env.UsePi, EnvDat::AllTilesInUse());
+    EXPECT_EQ(UserPatternCount(env), 0);
+}
+
+TEST_F(IniFileTest, WritesSixtyFiveLinesAndReadsThemBack) {
+    RuleDat r{0, 1, 0, 1};
+    EnvDat e;
+    e.TumoOnly = 1;
+    e.Inst = 0;
+    ASSERT_TRUE(ParsePattern(kPracticePatterns[9].pattern, e.UsePi));
+    int slot = 0;
+    RegisterUserPattern(e, "混一色の練習", e.UsePi, slot);
+    RegisterUserPattern(e, "two", EnvDat::AllTilesInUse(), slot);
+    ASSERT_TRUE(WriteIniFile(file_, r, e));
+
+    std::ifstream in(file_, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t lines = 0;
+    for (size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", p + 2))
+        ++lines;
+    EXPECT_EQ(lines, 65u);
+    EXPECT_EQ(bytes.substr(0, 18), "0\r\n1\r\n0\r\n1\r\n1\r\n0\r\n");
+
+    ReadIniFile(file_, rule, env);
+    EXPECT_EQ(rule.Renchan, 0);
+    EXPECT_EQ(rule.Motiten, 1);
+    EXPECT_EQ(rule.KanDora, 0);
+    EXPECT_EQ(rule.SpYaku, 1);
+    EXPECT_EQ(env.TumoOnly, 1);
+    EXPECT_EQ(env.Inst, 0);
+    EXPECT_EQ(env.UsePi, e.UsePi);
+    EXPECT_EQ(env.UserPtn, e.UserPtn);
+}
+
+TEST_F(IniFileTest, ShortFileKeepsTheRestAtDefaults) {
+    WriteRaw(Lines({"0", "0", "0", "1", "1", "0"}));
+    ReadIniFile(file_, rule, env);
+    EXPECT_EQ(rule.Motiten, 0);
+    EXPECT_EQ(env.Inst, 0);
+    EXPECT_EQ(env.UsePi, EnvDat::AllTilesInUse());
+    EXPECT_EQ(UserPatternCount(env), 0);
+}
+
+TEST_F(IniFileTest, InvalidValuesFallBackToDefaults) {
+    std::vector<std::string> v = DefaultLines();
+    v[0] = "7";      // renchan out of range
+    v[1] = "\"x\"";  // not a number
+    v[2] = "-1";
+    v[7] = "2";      // usage flag of 南 out of range
+    v[6 + 8] = "1";  // code 8 is no tile
+    v[45] = "\"0000000---111111111-000000000-000000000萬子\"";
+    v[46] = "\"junk\"";                                         // not a pattern: skipped
+    v[47] = "\"1111111---111111111-000000000-000000000\"";      // no name: skipped
+    v[48] = "\"0000000---111111111-000000000-000000000萬子\"";  // a second 萬子: skipped
+    v[49] = "\"1111111---111111111-000000000-000000000混一\"";
+    WriteRaw(textfile::Utf8ToCp932(Lines(v)).value());
+    ReadIniFile(file_, rule, env);
+    EXPECT_EQ(rule.Renchan, 1);
+    EXPECT_EQ(rule.Motiten, 2);
+    EXPECT_EQ(rule.KanDora, 1);
+    EXPECT_EQ(env.UsePi[2], 1);
+    EXPECT_EQ(env.UsePi[8], 0);
+    EXPECT_EQ(UserPatternCount(env), 2);
+    EXPECT_EQ(UserPatternName(env.UserPtn[1]), "混一");
+}
+
+TEST_F(IniFileTest, PoolTooSmallForAHandKeepsEveryTile) {
+    std::vector<std::string> v = DefaultLines();
+    for (int c = 1; c <= 39; ++c) v[5 + c] = (c >= 11 && c <= 18) ? "1" : "0";  // 8 kinds
+    WriteRaw(Lines(v));
+    ReadIniFile(file_, rule, env);
+    EXPECT_EQ(env.UsePi, EnvDat::AllTilesInUse()) << "8 kinds with kan dora give no draw";
+    v[2] = "0";  // without kan dora the same 8 kinds give 3 draws
+    WriteRaw(Lines(v));
+    ReadIniFile(file_, rule, env);
+    EXPECT_EQ(env.UsePi[11], 1);
+    EXPECT_EQ(env.UsePi[19], 0);
+}
+
+TEST_F(IniFileTest, HostileBytesNeverCrash) {
+    WriteRaw(std::string("\"\xff\xfe,,,\r\n\"unterminated\r\n\x01\x02", 24) +
+             std::string(5000, ','));
+    ReadIniFile(file_, rule, env);
+    EXPECT_EQ(rule.Renchan, 1);
+    EXPECT_EQ(env.UsePi, EnvDat::AllTilesInUse());
+}
+
+}  // namespace
+}  // namespace saplomu::testing

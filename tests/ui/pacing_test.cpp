@@ -1,0 +1,125 @@
+// The games' pause: it returns, lets other events run (the window repaints), and holds
+// back user input until it is over, without losing it.
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+
+#include "modal_driver.h"
+#include "ui/messages.h"
+#include "ui/pacing.h"
+
+namespace {
+class InputCounter : public QWidget {
+  public:
+    int keys = 0, clicks = 0;
+
+  protected:
+    void keyPressEvent(QKeyEvent*) override { ++keys; }
+    void mousePressEvent(QMouseEvent*) override { ++clicks; }
+};
+}  // namespace
+
+class PacingTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void otherEventsRunDuringTheWait();
+    void postedInputWaitsUntilAfterThePause();
+    void inputSentDuringThePauseArrivesAfterIt();
+    void nestedPausesHoldInputUntilTheOuterEnds();
+    void aDialogOpenedDuringThePauseTakesClicks();
+    void oddDurationsReturn_data();
+    void oddDurationsReturn();
+};
+
+void PacingTest::otherEventsRunDuringTheWait() {
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    ui::WaitSec(0.05);
+    QVERIFY(ran);
+}
+
+void PacingTest::postedInputWaitsUntilAfterThePause() {
+    InputCounter w;
+    w.show();
+    QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier));
+    ui::WaitSec(0.05);
+    QCOMPARE(w.keys, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.keys, 1);
+}
+
+void PacingTest::inputSentDuringThePauseArrivesAfterIt() {
+    InputCounter w;
+    w.resize(50, 50);
+    w.show();
+    int seenInside = -1;
+    QTimer::singleShot(10, [&] {
+        QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        seenInside = w.clicks;
+    });
+    ui::WaitSec(0.1);
+    QCOMPARE(seenInside, 0);
+    QCOMPARE(w.clicks, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.clicks, 1);
+}
+
+void PacingTest::nestedPausesHoldInputUntilTheOuterEnds() {
+    InputCounter w;
+    w.show();
+    int afterInner = -1;
+    QTimer::singleShot(5, [&] {
+        QCoreApplication::postEvent(&w,
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier));
+        ui::WaitSec(0.02);
+        afterInner = w.keys;
+    });
+    ui::WaitSec(0.1);
+    QCOMPARE(afterInner, 0);
+    QCOMPARE(w.keys, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.keys, 1);
+}
+
+void PacingTest::aDialogOpenedDuringThePauseTakesClicks() {
+    bool clicked = false, answered = false;
+    QTimer::singleShot(5, [&] {
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            clicked = !box->isVisible();
+            if (!clicked) box->reject();  // the click was held: close it anyway
+        });
+        ui::Notice(nullptr, QStringLiteral("お知らせ"));
+        answered = true;
+    });
+    ui::WaitSec(0.1);
+    QVERIFY(answered);
+    QVERIFY(clicked);
+}
+
+void PacingTest::oddDurationsReturn_data() {
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("zero") << 0.0;
+    QTest::newRow("negative") << -3.0;
+    QTest::newRow("not a number") << std::nan("");
+    QTest::newRow("below a millisecond") << 0.0004;
+}
+
+void PacingTest::oddDurationsReturn() {
+    QFETCH(double, seconds);
+    InputCounter w;
+    w.show();
+    QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier));
+    ui::WaitSec(seconds);
+    QCOMPARE(w.keys, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.keys, 1);
+}
+
+QTEST_MAIN(PacingTest)
+#include "pacing_test.moc"

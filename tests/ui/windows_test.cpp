@@ -1,0 +1,275 @@
+// Message boxes, the input box, centring, the help viewer and start-up, driven by a
+// timer from inside their own event loops.
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "modal_driver.h"
+#include "ui/app_start.h"
+#include "ui/centre.h"
+#include "ui/help_viewer.h"
+#include "ui/input_box.h"
+#include "ui/messages.h"
+
+namespace {
+struct SeenBox {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QPoint centre;
+};
+
+// Records the box that opens, then clicks the button with `press` as its caption.
+SeenBox* WatchBox(const QString& press) {
+    auto* seen = new SeenBox;
+    WhenModal<QMessageBox>([seen, press](QMessageBox* box) {
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->icon = box->icon();
+        seen->centre = box->frameGeometry().center();
+        QAbstractButton* target = nullptr;
+        for (QAbstractButton* b : box->buttons()) {
+            seen->buttons << b->text();
+            if (b->text() == press) target = b;
+        }
+        if (target) {
+            target->click();
+        } else {
+            box->reject();
+        }
+    });
+    return seen;
+}
+}  // namespace
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void startUpSetsFontAndTranslations();
+    void boxesHaveTheirTitlesIconsAndButtons_data();
+    void boxesHaveTheirTitlesIconsAndButtons();
+    void boxesAreCentredOnTheMainWindow();
+    void inputBoxReturnsTextOrNothing_data();
+    void inputBoxReturnsTextOrNothing();
+    void centreKeepsADialogOnTheScreen();
+    void helpViewerReportsAMissingFile();
+    void helpViewerShowsATextFileAtTheKeyword();
+    void helpViewerReadsShiftJis();
+    void fatalErrorShowsTheMessageAndEndsTheProgram();
+
+  private:
+    QMainWindow* main_ = nullptr;
+};
+
+void WindowsTest::initTestCase() {
+    ui::StartApplication(*qApp);
+    QApplication::setApplicationDisplayName(QStringLiteral("麻雀計算「Dravelo」"));
+    main_ = new QMainWindow;
+    main_->setGeometry(200, 150, 640, 480);
+    main_->setCentralWidget(new QWidget);
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_));
+}
+
+void WindowsTest::startUpSetsFontAndTranslations() {
+    QCOMPARE(QApplication::font().family(), QStringLiteral("IPAGothic"));
+    // Qt's own dialogs read Japanese once the translations are in.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+}
+
+void WindowsTest::boxesHaveTheirTitlesIconsAndButtons_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<bool>("answer");
+    const QString ask = QStringLiteral("☆☆ 問い合わせ ☆☆");
+    const QStringList okCancel{QStringLiteral("OK"), QStringLiteral("キャンセル")};
+    const QStringList yesNo{QStringLiteral("はい"), QStringLiteral("いいえ")};
+    QTest::newRow("warn") << "warn"
+                          << "OK"
+                          << "☆☆ 警告 ☆☆" << int(QMessageBox::Critical) << QStringList{"OK"}
+                          << false;
+    QTest::newRow("caution") << "caution"
+                             << "OK"
+                             << "☆☆ 注意 ☆☆" << int(QMessageBox::Warning) << QStringList{"OK"}
+                             << false;
+    QTest::newRow("notice") << "notice"
+                            << "OK"
+                            << "☆☆ お知らせ ☆☆" << int(QMessageBox::Information)
+                            << QStringList{"OK"} << false;
+    QTest::newRow("ok") << "okcancel"
+                        << "OK" << ask << int(QMessageBox::Question) << okCancel << true;
+    QTest::newRow("cancel") << "okcancel"
+                            << "キャンセル" << ask << int(QMessageBox::Question) << okCancel
+                            << false;
+    QTest::newRow("closed without a button")
+        << "okcancel"
+        << "" << ask << int(QMessageBox::Question) << okCancel << false;
+    QTest::newRow("yes") << "yesno"
+                         << "はい" << ask << int(QMessageBox::Question) << yesNo << true;
+    QTest::newRow("no") << "yesno"
+                        << "いいえ" << ask << int(QMessageBox::Question) << yesNo << false;
+}
+
+void WindowsTest::boxesHaveTheirTitlesIconsAndButtons() {
+    QFETCH(QString, kind);
+    QFETCH(QString, press);
+    QFETCH(QString, title);
+    QFETCH(int, icon);
+    QFETCH(QStringList, buttons);
+    QFETCH(bool, answer);
+    const QString text = QStringLiteral("手牌が完成していません！！");
+    std::unique_ptr<SeenBox> seen(WatchBox(press));
+    bool got = false;
+    QWidget* parent = main_->centralWidget();
+    if (kind == "warn") ui::Warn(parent, text);
+    if (kind == "caution") ui::Caution(parent, text);
+    if (kind == "notice") ui::Notice(parent, text);
+    if (kind == "okcancel") got = ui::AskOkCancel(parent, text);
+    if (kind == "yesno") got = ui::AskYesNo(parent, text);
+    QCOMPARE(seen->title, title);
+    QCOMPARE(seen->text, text);
+    QCOMPARE(int(seen->icon), icon);
+    std::sort(seen->buttons.begin(), seen->buttons.end());
+    std::sort(buttons.begin(), buttons.end());
+    QCOMPARE(seen->buttons, buttons);
+    QCOMPARE(got, answer);
+}
+
+void WindowsTest::boxesAreCentredOnTheMainWindow() {
+    // Asked from a dialog of the main window, the box still centres on the main window.
+    QDialog child(main_);
+    child.setGeometry(main_->x(), main_->y(), 100, 80);
+    std::unique_ptr<SeenBox> seen(WatchBox("OK"));
+    ui::Notice(&child, QStringLiteral("お知らせです"));
+    const QPoint want = main_->frameGeometry().center();
+    QVERIFY2((seen->centre - want).manhattanLength() <= 4,
+             qPrintable(QString("box centre %1,%2, main %3,%4")
+                            .arg(seen->centre.x())
+                            .arg(seen->centre.y())
+                            .arg(want.x())
+                            .arg(want.y())));
+}
+
+void WindowsTest::inputBoxReturnsTextOrNothing_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("number") << "15" << true;
+    QTest::newRow("empty answer") << "" << true;
+    QTest::newRow("cancel") << "3" << false;
+}
+
+void WindowsTest::inputBoxReturnsTextOrNothing() {
+    QFETCH(QString, typed);
+    QFETCH(bool, ok);
+    QString title, label, preset;
+    QPoint centre;
+    WhenModal<QInputDialog>([&](QInputDialog* box) {
+        centre = box->frameGeometry().center();
+        title = box->windowTitle();
+        label = box->labelText();
+        preset = box->textValue();
+        auto* edit = box->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        edit->setText(typed);
+        if (ok) {
+            box->accept();
+        } else {
+            box->reject();
+        }
+    });
+    const auto answer = ui::InputBox(main_, QStringLiteral("立直棒の本数を入力して下さい"),
+                                     QStringLiteral("立直棒数の入力"), QStringLiteral("2"));
+    QCOMPARE(title, QStringLiteral("立直棒数の入力"));
+    QCOMPARE(label, QStringLiteral("立直棒の本数を入力して下さい"));
+    QCOMPARE(preset, QStringLiteral("2"));
+    QVERIFY((centre - main_->frameGeometry().center()).manhattanLength() <= 4);
+    QCOMPARE(answer.has_value(), ok);
+    if (ok) QCOMPARE(*answer, typed);
+}
+
+void WindowsTest::centreKeepsADialogOnTheScreen() {
+    QDialog dialog;
+    dialog.resize(300, 200);
+    ui::CentreOn(&dialog, main_);
+    QCOMPARE(dialog.size(), QSize(300, 200));  // a size set by the caller stays
+    QCOMPARE(dialog.frameGeometry().center(), main_->frameGeometry().center());
+
+    // A main window hanging off the top-left corner must not push the dialog off screen.
+    QMainWindow off;
+    off.setGeometry(-600, -500, 640, 480);
+    ui::CentreOn(&dialog, &off);
+    const QRect avail = dialog.screen()->availableGeometry();
+    QVERIFY(avail.contains(dialog.frameGeometry().topLeft()));
+
+    ui::CentreOn(nullptr, main_);  // nothing to move, no crash
+}
+
+void WindowsTest::helpViewerReportsAMissingFile() {
+    std::unique_ptr<SeenBox> seen(WatchBox("OK"));
+    ui::OpenHelp(main_, QStringLiteral("no-such-dir/quorint.hlp"), ui::HelpPage::Contents);
+    QVERIFY(seen->text.contains(QStringLiteral("quorint.hlp")));
+    QCOMPARE(int(seen->icon), int(QMessageBox::NoIcon));
+    QCOMPARE(seen->title, QStringLiteral("麻雀計算「Dravelo」"));
+}
+
+void WindowsTest::helpViewerShowsATextFileAtTheKeyword() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("quorint.hlp"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("目次\n食いタン：鳴いた断幺九\n").toUtf8());
+    file.close();
+    QString shown, search;
+    WhenModal<QDialog>([&](QDialog* dialog) {
+        if (auto* browser = dialog->findChild<QTextBrowser*>()) shown = browser->toPlainText();
+        if (auto* edit = dialog->findChild<QLineEdit*>()) search = edit->text();
+        dialog->reject();
+    });
+    ui::OpenHelp(main_, path, ui::HelpPage::KeywordSearch, QStringLiteral("食いタン"));
+    QVERIFY(shown.contains(QStringLiteral("鳴いた断幺九")));
+    QCOMPARE(search, QStringLiteral("食いタン"));
+}
+
+void WindowsTest::helpViewerReadsShiftJis() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("quorint.hlp"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\x90\x48\x82\xa2\x83\x5e\x83\x93\r\n");  // 食いタン in CP932
+    file.close();
+    QString shown;
+    WhenModal<QDialog>([&](QDialog* dialog) {
+        if (auto* browser = dialog->findChild<QTextBrowser*>()) shown = browser->toPlainText();
+        dialog->reject();
+    });
+    ui::OpenHelp(main_, path, ui::HelpPage::Contents);
+    QCOMPARE(shown.trimmed(), QStringLiteral("食いタン"));
+}
+
+void WindowsTest::fatalErrorShowsTheMessageAndEndsTheProgram() {
+    QProcess probe;
+    probe.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    probe.start(QStringLiteral(UI_FATAL_PROBE), {});
+    QVERIFY(probe.waitForFinished(20000));
+    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(probe.exitCode(), 1);
+    const QString out = QString::fromUtf8(probe.readAllStandardOutput());
+    QVERIFY2(out.contains(QStringLiteral("box: SetAllPi Error !!")), qPrintable(out));
+    QVERIFY2(!out.contains(QStringLiteral("returned")), qPrintable(out));
+}
+
+QTEST_MAIN(WindowsTest)
+#include "windows_test.moc"

@@ -1,0 +1,16 @@
+// What every program does around creating its QApplication.
+#pragma once
+
+#include <QApplication>
+
+namespace ui {
+
+// Before the QApplication exists: exact scale factors on HiDPI screens (the pictures are
+// drawn for any device pixel ratio).
+void PrepareApplication();
+
+// After it exists: IPAGothic as the application font, Qt's Japanese translations, and
+// fatal errors of the rules core shown in a box before the program ends.
+void StartApplication(QApplication& app);
+
+}  // namespace ui

@@ -1,0 +1,14 @@
+// A one-line text question with a prompt, OK and キャンセル.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+namespace ui {
+
+// The typed text on OK (possibly empty); nothing on キャンセル or when the box is closed.
+std::optional<QString> InputBox(QWidget* parent, const QString& prompt, const QString& title,
+                                const QString& preset);
+
+}  // namespace ui
