@@ -12,6 +12,25 @@ struct AgariEvaluator::Search {
     int16_t slot = 1;
 };
 
+namespace {
+
+// Codes that are no tile, counts above four and melds on impossible tiles never win; the
+// tables indexed by class or code must not see them.
+bool ValidInput(const AgariSit& sit, int mtSum) {
+    for (int c = 1; c <= kMaxCode; ++c) {
+        const int n = sit.TPiMap[c];
+        if (n < 0 || n > 4 || (n > 0 && !IsTile(c))) return false;
+    }
+    for (int i = 1; i <= mtSum; ++i) {
+        const int pi = sit.MtPi[i], kind = sit.MtKind[i];
+        if (!IsTile(pi) || kind < kTii || kind > kAnkan) return false;
+        if (kind == kTii && (Suit(pi) == 0 || Num(pi) < 2 || Num(pi) > 8)) return false;
+    }
+    return IsTile(sit.AgariPi);
+}
+
+}  // namespace
+
 int AgariEvaluator::CheckAgari(const AgariSit& sit) {
     sit_ = &sit;
     NmlCandSum = 0;
@@ -19,6 +38,7 @@ int AgariEvaluator::CheckAgari(const AgariSit& sit) {
     Summary = AgariSummary{};
     kokusi_ = false;
     mtSum_ = sit.MtSum < 0 ? 0 : (sit.MtSum > 4 ? 4 : sit.MtSum);
+    if (!ValidInput(sit, mtSum_)) return 1;
     SetPiMapTotal(sit, tot_);
     present_ = 0;
     for (const PiCode code : kAllTiles) {

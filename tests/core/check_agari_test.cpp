@@ -142,6 +142,26 @@ TEST(CheckAgari, RefusesHandsWithoutShapeOrYaku) {
     EXPECT_EQ(ev.CheckAgari(Sit(H("123456m789p123s55z", "2s").Seat(2).From(3).Timing(1))), 1);
 }
 
+TEST(CheckAgari, ImpossibleInputNeverWins) {
+    AgariEvaluator ev;
+    const AgariSit good = Sit(H("234m456p234567s88p", "4m").Seat(2));
+    ASSERT_EQ(ev.CheckAgari(good), 0);
+    AgariSit s = good;
+    s.TPiMap[8] = 2;  // not a tile
+    EXPECT_EQ(ev.CheckAgari(s), 1);
+    s = good;
+    s.TPiMap[12] = 5;
+    EXPECT_EQ(ev.CheckAgari(s), 1);
+    s = Sit(H("456p234567s88p", "4p").Meld("chi 234m").Seat(2));
+    s.MtPi[1] = 11;  // a chii cannot centre on a one
+    EXPECT_EQ(ev.CheckAgari(s), 1);
+    s.MtPi[1] = 0;
+    EXPECT_EQ(ev.CheckAgari(s), 1);
+    s = good;
+    s.AgariPi = 30;
+    EXPECT_EQ(ev.CheckAgari(s), 1);
+}
+
 TEST(CheckAgari, ShanponRonCompletingATripletIsNoSuuankou) {
     AgariEvaluator ev;
     ASSERT_EQ(ev.CheckAgari(Sit(H("111m333p555777s22z", "7s").Seat(3))), 0);
