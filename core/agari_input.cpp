@@ -37,12 +37,18 @@ int DoraCount(const AgariSit& sit, PiCode tile) {
 
 std::string_view MachiName(int machiKind) {
     switch (machiKind) {
-        case kRyanmen: return "両面";
-        case kKanchan: return "間張";
-        case kPenchan: return "辺張";
-        case kSyanpon: return "シャンポン";
-        case kTanki: return "単騎";
-        default: return "";
+        case kRyanmen:
+            return "両面";
+        case kKanchan:
+            return "間張";
+        case kPenchan:
+            return "辺張";
+        case kSyanpon:
+            return "シャンポン";
+        case kTanki:
+            return "単騎";
+        default:
+            return "";
     }
 }
 

@@ -9,8 +9,8 @@ void AgariEvaluator::CalPoints(YakuNmlRes& c) const {
     c.UnitScore = s.BeginnerFlg && v_.program == Program::Calculator
                       ? BeginnerUnitScore(c.HanTotal)
                       : NmlUnitScore(c.HanTotal, c.Kihonhu);
-    const Payment p = CalPayment(c.UnitScore, c.HanTotal <= 4, s.OyaFlg != 0,
-                                 s.AgariKind == kTumo, s.TwoPlyFlg != 0);
+    const Payment p = CalPayment(c.UnitScore, c.HanTotal <= 4, s.OyaFlg != 0, s.AgariKind == kTumo,
+                                 s.TwoPlyFlg != 0);
     c.TotalScore = p.TotalScore;
     c.OyaPay = p.OyaPay;
     c.KoPay = p.KoPay;
@@ -20,8 +20,8 @@ void AgariEvaluator::CalManScore(YakuManRes& c) const {
     const AgariSit& s = *sit_;
     c.ManBai = static_cast<int16_t>(SumDimInt(c.YakuManFlg));
     c.UnitScore = c.ManBai * v_.manUnit;
-    const Payment p = CalPayment(c.ManBai * 8000, false, s.OyaFlg != 0, s.AgariKind == kTumo,
-                                 s.TwoPlyFlg != 0);
+    const Payment p =
+        CalPayment(c.ManBai * 8000, false, s.OyaFlg != 0, s.AgariKind == kTumo, s.TwoPlyFlg != 0);
     c.TotalScore = p.TotalScore;
     c.OyaPay = p.OyaPay;
     c.KoPay = p.KoPay;

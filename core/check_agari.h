@@ -24,7 +24,7 @@ struct EvalVariant {
 };
 
 class AgariEvaluator {
-public:
+  public:
     explicit AgariEvaluator(EvalVariant v = EvalVariant::Calculator()) : v_(v) {}
 
     // 0 when the hand wins, 1 when it does not. Results stay until the next call.
@@ -41,7 +41,7 @@ public:
     int ManCandSum = 0;
     AgariSummary Summary;
 
-private:
+  private:
     struct Search;
     void SearchMents(const Search& r);
     void CheckKokusi();
@@ -73,8 +73,8 @@ private:
     MentsSets sets_;
     MentsStat stat_;
     bool kokusi_ = false;
-    int mtSum_ = 0;        // declared melds, clamped to 0..4
-    int16_t doraSum_ = 0;  // the same for every reading
+    int mtSum_ = 0;         // declared melds, clamped to 0..4
+    int16_t doraSum_ = 0;   // the same for every reading
     uint64_t present_ = 0;  // bit per code of the tiles in the hand
 };
 

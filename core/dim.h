@@ -115,11 +115,21 @@ void CalDimInt(DimRange<T, Lo, Hi>& a, CalOp op, T by, int from = Lo, int to = H
     if ((op == CalOp::Div || op == CalOp::Mod) && by == 0) Fatal("CalDimInt Error !!");
     for (int i = from; i <= to; ++i) {
         switch (op) {
-            case CalOp::Add: a[i] = static_cast<T>(a[i] + by); break;
-            case CalOp::Sub: a[i] = static_cast<T>(a[i] - by); break;
-            case CalOp::Mul: a[i] = static_cast<T>(a[i] * by); break;
-            case CalOp::Div: a[i] = static_cast<T>(a[i] / by); break;
-            case CalOp::Mod: a[i] = static_cast<T>(a[i] % by); break;
+            case CalOp::Add:
+                a[i] = static_cast<T>(a[i] + by);
+                break;
+            case CalOp::Sub:
+                a[i] = static_cast<T>(a[i] - by);
+                break;
+            case CalOp::Mul:
+                a[i] = static_cast<T>(a[i] * by);
+                break;
+            case CalOp::Div:
+                a[i] = static_cast<T>(a[i] / by);
+                break;
+            case CalOp::Mod:
+                a[i] = static_cast<T>(a[i] % by);
+                break;
         }
     }
 }

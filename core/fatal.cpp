@@ -7,7 +7,9 @@ namespace {
 FatalHandler g_handler = nullptr;
 }
 
-void SetFatalHandler(FatalHandler handler) { g_handler = handler; }
+void SetFatalHandler(FatalHandler handler) {
+    g_handler = handler;
+}
 
 void Fatal(std::string_view message) {
     if (g_handler) g_handler(message);

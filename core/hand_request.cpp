@@ -9,7 +9,7 @@ namespace core {
 namespace {
 
 struct Meld {
-    int kind;    // NakiKind
+    int kind;     // NakiKind
     PiCode tile;  // a チー by its middle tile
 };
 
@@ -24,8 +24,8 @@ bool ParseMeld(const std::string& text, Meld& meld, PiMap& counts, std::string& 
     if (!ParseTiles(text.substr(space + 1), tiles, error)) return false;
     std::sort(tiles.begin(), tiles.end());
     const auto all = [&](size_t n) {
-        return tiles.size() == n && std::all_of(tiles.begin(), tiles.end(),
-                                                [&](PiCode t) { return t == tiles[0]; });
+        return tiles.size() == n &&
+               std::all_of(tiles.begin(), tiles.end(), [&](PiCode t) { return t == tiles[0]; });
     };
     if (word == "chi") {
         meld.kind = kTii;
@@ -53,10 +53,14 @@ bool ParseMeld(const std::string& text, Meld& meld, PiMap& counts, std::string& 
 
 int MeldOrder(int kind) {
     switch (kind) {
-        case kAnkan: return 0;
-        case kMinkan: return 1;
-        case kPon: return 2;
-        default: return 3;
+        case kAnkan:
+            return 0;
+        case kMinkan:
+            return 1;
+        case kPon:
+            return 2;
+        default:
+            return 3;
     }
 }
 
@@ -142,8 +146,9 @@ bool BuildAgariSit(const HandRequest& req, AgariSit& sit, std::string& error) {
     sit.BaKaze = static_cast<int16_t>(req.round);
     sit.ZaKaze = static_cast<int16_t>(req.seat);
     sit.OyaFlg = req.seat == 1;
-    sit.FuriZaKaze =
-        static_cast<int16_t>(req.tsumo ? 0 : req.discarder ? req.discarder : SeatBefore(req.seat));
+    sit.FuriZaKaze = static_cast<int16_t>(req.tsumo       ? 0
+                                          : req.discarder ? req.discarder
+                                                          : SeatBefore(req.seat));
     sit.ReachKind = static_cast<int16_t>(req.riichi);
     sit.Ippatu = req.ippatsu;
     sit.TkKind = static_cast<int16_t>(req.timing);

@@ -33,6 +33,8 @@ struct HandRequest {
 bool BuildAgariSit(const HandRequest& req, AgariSit& sit, std::string& error);
 
 // The seat wind of the player before the given seat (上家).
-constexpr int SeatBefore(int seat) { return (seat + 2) % 4 + 1; }
+constexpr int SeatBefore(int seat) {
+    return (seat + 2) % 4 + 1;
+}
 
 }  // namespace core

@@ -9,10 +9,22 @@ MentsSet MakeMentsSet(PiCode pi, int kind, bool fixed) {
     s.Suit = static_cast<int16_t>(Suit(pi));
     if (fixed) {
         switch (kind) {
-            case kTii: s.kind = kSyuntu; s.Naki = 1; break;
-            case kPon: s.kind = kKootu; s.Naki = 1; break;
-            case kMinkan: s.kind = kKantu; s.Naki = 1; break;
-            default: s.kind = kKantu; s.Naki = 0; break;
+            case kTii:
+                s.kind = kSyuntu;
+                s.Naki = 1;
+                break;
+            case kPon:
+                s.kind = kKootu;
+                s.Naki = 1;
+                break;
+            case kMinkan:
+                s.kind = kKantu;
+                s.Naki = 1;
+                break;
+            default:
+                s.kind = kKantu;
+                s.Naki = 0;
+                break;
         }
     } else {
         s.kind = static_cast<int16_t>(kind);
@@ -29,7 +41,9 @@ void SetMentsStat(const MentsSets& sets, MentsStat& st) {
     st = MentsStat{};
     for (const MentsSet& s : sets) {
         switch (s.kind) {
-            case kJanto: ++st.JanCnt[s.Pi]; break;
+            case kJanto:
+                ++st.JanCnt[s.Pi];
+                break;
             case kSyuntu:
                 ++st.SyunCnt[s.Pi];
                 ++st.SyunSum;
@@ -54,12 +68,17 @@ void SetMentsName(MentsSets& sets, int agariKind) {
     for (int i = 1; i <= 4; ++i) {
         MentsSet& s = sets[i];
         switch (s.kind) {
-            case kSyuntu: s.KindName = "順子"; break;
+            case kSyuntu:
+                s.KindName = "順子";
+                break;
             case kKootu:
                 s.KindName = (s.Naki || (agariKind == 0 && s.AgariPi != 0)) ? "明刻" : "暗刻";
                 break;
-            case kKantu: s.KindName = s.Naki ? "明槓" : "暗槓"; break;
-            default: break;
+            case kKantu:
+                s.KindName = s.Naki ? "明槓" : "暗槓";
+                break;
+            default:
+                break;
         }
     }
 }

@@ -5,11 +5,16 @@ namespace {
 
 int SuitBase(char letter) {
     switch (letter) {
-        case 'm': return 10;
-        case 'p': return 20;
-        case 's': return 30;
-        case 'z': return 0;
-        default: return -1;
+        case 'm':
+            return 10;
+        case 'p':
+            return 20;
+        case 's':
+            return 30;
+        case 'z':
+            return 0;
+        default:
+            return -1;
     }
 }
 
@@ -24,11 +29,13 @@ bool ParseTiles(std::string_view text, std::vector<PiCode>& out, std::string& er
         }
         const int base = SuitBase(ch);
         if (base < 0) {
-            error = std::string("unknown character '") + ch + "' in tiles \"" + std::string(text) + "\"";
+            error = std::string("unknown character '") + ch + "' in tiles \"" + std::string(text) +
+                    "\"";
             return false;
         }
         if (digits.empty()) {
-            error = std::string("suit letter '") + ch + "' without digits in \"" + std::string(text) + "\"";
+            error = std::string("suit letter '") + ch + "' without digits in \"" +
+                    std::string(text) + "\"";
             return false;
         }
         for (const char d : digits) {
@@ -79,7 +86,9 @@ std::string ToNotation(const std::vector<PiCode>& tiles) {
     return s;
 }
 
-std::string ToNotation(PiCode tile) { return ToNotation(std::vector<PiCode>{tile}); }
+std::string ToNotation(PiCode tile) {
+    return ToNotation(std::vector<PiCode>{tile});
+}
 
 std::string_view TileName(PiCode tile) {
     static constexpr std::string_view kHonour[] = {"", "東", "南", "西", "北", "白", "発", "中"};

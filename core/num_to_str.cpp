@@ -40,9 +40,12 @@ std::string NumToStr(long value, int mode, Program program) {
             if (value == 1) return "役満";
             if (value >= 2 && value <= 5) return KanjiNumber(value) + "倍役満";
             return "";
-        case 2: return KanjiNumber(value);
-        case 3: return LimitName(value, program);
-        case 4: return FullWidth(value);
+        case 2:
+            return KanjiNumber(value);
+        case 3:
+            return LimitName(value, program);
+        case 4:
+            return FullWidth(value);
         case 5:
             if (value == 0) return "±０";
             return (value > 0 ? "＋" : "") + FullWidth(value);
@@ -52,7 +55,8 @@ std::string NumToStr(long value, int mode, Program program) {
             if (value == 1) return "勝ち";
             if (value == 2) return "負け";
             return "";
-        default: return "";
+        default:
+            return "";
     }
 }
 

@@ -2,7 +2,9 @@
 
 namespace core {
 namespace {
-constexpr int32_t Round100(int32_t x) { return (x + 99) / 100 * 100; }
+constexpr int32_t Round100(int32_t x) {
+    return (x + 99) / 100 * 100;
+}
 
 int32_t LimitUnit(int han) {
     if (han >= 13) return 8000;

@@ -17,8 +17,12 @@ constexpr int kMaxCode = 39;
 // Counts per code 1..39 (0-4 each); codes 8, 9, 10, 20, 30 stay 0.
 using PiMap = Dim<int16_t, kMaxCode>;
 
-constexpr int Suit(int code) { return code / 10; }
-constexpr int Num(int code) { return code % 10; }
+constexpr int Suit(int code) {
+    return code / 10;
+}
+constexpr int Num(int code) {
+    return code % 10;
+}
 
 struct PiAttr {
     int16_t IsValid = 0;
@@ -40,8 +44,14 @@ constexpr PiAttr MakePiAttr(int code) {
         const bool rou = n == 1 || n == 9;
         int16_t green = 0;
         if (s == 3) green = n == 3 ? 2 : (n == 2 || n == 4 || n == 6 || n == 8) ? 1 : 0;
-        a = {1, 0, 1, static_cast<int16_t>(!rou), static_cast<int16_t>(rou),
-             static_cast<int16_t>(rou), static_cast<int16_t>(rou ? 1 : 2), green};
+        a = {1,
+             0,
+             1,
+             static_cast<int16_t>(!rou),
+             static_cast<int16_t>(rou),
+             static_cast<int16_t>(rou),
+             static_cast<int16_t>(rou ? 1 : 2),
+             green};
     }
     return a;
 }
@@ -55,14 +65,20 @@ struct PiAttrTable {
 };
 inline constexpr PiAttrTable PiAttrTbl{};
 
-constexpr bool IsTile(int code) { return code >= 1 && code <= kMaxCode && PiAttrTbl[code].IsValid; }
-constexpr bool IsDragon(int code) { return code >= kHaku && code <= kTyun; }
-constexpr bool IsWind(int code) { return code >= kTon && code <= kPei; }
+constexpr bool IsTile(int code) {
+    return code >= 1 && code <= kMaxCode && PiAttrTbl[code].IsValid;
+}
+constexpr bool IsDragon(int code) {
+    return code >= kHaku && code <= kTyun;
+}
+constexpr bool IsWind(int code) {
+    return code >= kTon && code <= kPei;
+}
 
 // The 34 valid codes in ascending order.
-inline constexpr std::array<PiCode, 34> kAllTiles = {
-    1,  2,  3,  4,  5,  6,  7,  11, 12, 13, 14, 15, 16, 17, 18, 19, 21,
-    22, 23, 24, 25, 26, 27, 28, 29, 31, 32, 33, 34, 35, 36, 37, 38, 39};
+inline constexpr std::array<PiCode, 34> kAllTiles = {1,  2,  3,  4,  5,  6,  7,  11, 12, 13, 14, 15,
+                                                     16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28,
+                                                     29, 31, 32, 33, 34, 35, 36, 37, 38, 39};
 
 // The tile an indicator shows as dora: 東→南→西→北→東, 白→発→中→白, 9→1 in a suit.
 constexpr PiCode DoraOf(int indicator) {

@@ -4,7 +4,9 @@
 namespace core {
 namespace {
 
-int SumRange(const PiMap& m, int from, int to) { return SumDimInt(m, from, to); }
+int SumRange(const PiMap& m, int from, int to) {
+    return SumDimInt(m, from, to);
+}
 
 }  // namespace
 

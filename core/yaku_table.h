@@ -14,10 +14,37 @@ enum class Program { Calculator, TwoPlayer, FourPlayer };
 // Normal yaku in the calculator's id order (value = calculator id), then the
 // four-player game's extra lines.
 enum class Yaku : int16_t {
-    MenzenTumo = 1, Pinhu, Tanyao, Iipeikou, Fanpai, Reach, Ippatu, Haitei, Houtei, Rinshan,
-    Tyankan, DoubleReach, Chiitoi, Toitoi, Ittuu, SansyokuDoujun, SansyokuDoukou, Sanankou,
-    Sankantu, Tyanta, Honroutou, Honitu, Juntyan, Ryanpeikou, Syousangen, Tinitu,
-    IsyokuSanjun, Sanrenkou, Kinkei, Sujipai, Kyakufuu,
+    MenzenTumo = 1,
+    Pinhu,
+    Tanyao,
+    Iipeikou,
+    Fanpai,
+    Reach,
+    Ippatu,
+    Haitei,
+    Houtei,
+    Rinshan,
+    Tyankan,
+    DoubleReach,
+    Chiitoi,
+    Toitoi,
+    Ittuu,
+    SansyokuDoujun,
+    SansyokuDoukou,
+    Sanankou,
+    Sankantu,
+    Tyanta,
+    Honroutou,
+    Honitu,
+    Juntyan,
+    Ryanpeikou,
+    Syousangen,
+    Tinitu,
+    IsyokuSanjun,
+    Sanrenkou,
+    Kinkei,
+    Sujipai,
+    Kyakufuu,
     Dora,     // four-player only: dora as a yaku line
     Nagashi,  // four-player only: 流し満貫, settled at a draw
 };
@@ -25,9 +52,24 @@ constexpr int kYakuCount = 33;
 constexpr int kNmlIds = 31;  // calculator ids 1..31; the games use 1..30
 
 enum class YakuMan : int16_t {
-    Tenhou = 1, Tiihou, Renhou, Daisangen, Suuankou, Suukantu, Syousuusii, Daisuusii,
-    Tuuiisou, Ryuuiisou, Daisyarin, Tyuuren, Tinroutou, Kokusi, IsyokuYonjun, Suurenkou,
-    Hyakuman, Benikujaku,
+    Tenhou = 1,
+    Tiihou,
+    Renhou,
+    Daisangen,
+    Suuankou,
+    Suukantu,
+    Syousuusii,
+    Daisuusii,
+    Tuuiisou,
+    Ryuuiisou,
+    Daisyarin,
+    Tyuuren,
+    Tinroutou,
+    Kokusi,
+    IsyokuYonjun,
+    Suurenkou,
+    Hyakuman,
+    Benikujaku,
     Siisanputoo,  // four-player only
 };
 constexpr int kYakuManCount = 19;

@@ -55,11 +55,9 @@ DataFileRead ReadDataFile(std::string_view name) {
     out.exists = true;
     out.complete = true;
     for (int i = 1; i <= kDataSlots; ++i) {
-        if (auto rec = ReadHandRec(*rd)) {
-            out.list[i] = std::move(*rec);
-        } else {
-            out.complete = false;
-        }
+        auto rec = ReadHandRec(*rd);
+        if (!rec) out.complete = false;
+        out.list[i] = rec ? std::move(*rec) : ClearHandRec();
     }
     return out;
 }

@@ -96,5 +96,7 @@ struct ComInfo {
 int ThinkTbl(int target, int turnsLeft);
 // The word of a target hand, as the hand view shows it ("" for none).
 const char* TargetWord(int target);
+// The word of the first target hand the seat pursues ("" for none).
+const char* CurrentTargetWord(const ComInfo& ci);
 
 }  // namespace quorint

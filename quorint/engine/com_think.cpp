@@ -89,15 +89,18 @@ ThinkResult Game::PlyThink(int h, int kind) {
     }
 
     if (r.KanPi != 0) {
+        // The balloon holds longer than the turn's minimum.
         screen_.DispSerifu(h, 3);
         Wait(1, true);
         screen_.DispSerifu(h, 0);
-    } else if (r.SutePi == 0 || FindPi(p, r.SutePi) == 0) {
+        return r;
+    }
+    if (r.SutePi == 0 || FindPi(p, r.SutePi) == 0) {
         screen_.ThinkError("PlyThink[NoTen]() Error !!");
         r.SutePi = p.TePi[p.PiSum];
         r.ReachFlg = 0;
     }
-    screen_.WaitSec(Set.GameSpeed == 0 ? 0.3 : 0.1);
+    screen_.WaitSec(Set.GameSpeed == 0 ? 0.3 : 0.1);  // since the mark at the start
     return r;
 }
 

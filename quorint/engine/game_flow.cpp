@@ -5,13 +5,10 @@
 
 #include "game.h"
 #include "game_records.h"
+#include "game_texts.h"
 #include "seat.h"
 
 namespace quorint {
-
-namespace {
-constexpr std::array<const char*, 5> kWindName = {"", "東", "南", "西", "北"};
-}  // namespace
 
 Game::Game(Screen& screen, uint64_t seed) : Rng(seed), screen_(screen) {
     SetDefaultIni(Set);
@@ -438,7 +435,7 @@ void Game::CheckRenchan() {
                     if (Rule(kRuleSyaanyuu) == 1 && Ply[OrderID[1]].Score <= 30000 &&
                         Ba.BaKaze < 5) {
                         screen_.Notice(std::string("三万点を超える人がいないので") +
-                                           kWindName[Ba.BaKaze] + "入します",
+                                           std::string(WindName(Ba.BaKaze)) + "入します",
                                        "☆☆ お知らせ ☆☆", NoticeKind::Info);
                     } else {
                         end = true;

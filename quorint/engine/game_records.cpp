@@ -4,17 +4,15 @@
 
 #include "core/num_to_str.h"
 #include "game.h"
+#include "game_texts.h"
 #include "winlog/agari_midasi.h"
 
 namespace quorint {
 
 namespace {
-constexpr std::array<const char*, 5> kWind = {"", "東", "南", "西", "北"};
-constexpr std::array<const char*, 7> kRkName = {"",       "荒牌",     "九種倒牌", "四風連打",
-                                                "四開槓", "四家立直", "三家和"};
 
 std::string BaKyokuText(const BaInfo& ba) {
-    return std::string(kWind[ba.BaKaze]) + core::KanjiNumber(ba.KyokuNo) + "局";
+    return std::string(WindName(ba.BaKaze)) + core::KanjiNumber(ba.KyokuNo) + "局";
 }
 
 // The value of a win: its limit name, else 満貫 from 2000 base points, else the han.
@@ -65,7 +63,7 @@ HandRecordLine MakeHandRecordLine(const Game& g) {
         l.Value = WinValueText(a);
     } else {
         l.Kind = "流局";
-        l.Value = std::string("(") + kRkName[a.RkKind] + ")";
+        l.Value = "(" + std::string(RkKindName(a.RkKind)) + ")";
     }
     return l;
 }

@@ -42,4 +42,11 @@ const char* TargetWord(int target) {
     return target >= 1 && target <= kTargetCnt ? kWords[target] : "";
 }
 
+const char* CurrentTargetWord(const ComInfo& ci) {
+    for (int t = 1; t <= kTargetCnt; ++t) {
+        if (ci.Target[t] != 0) return TargetWord(t);
+    }
+    return "";
+}
+
 }  // namespace quorint

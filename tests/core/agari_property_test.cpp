@@ -33,7 +33,8 @@ int BestReadingFu(const YakuNmlRes& r, const AgariSit& s) {
         const MentsSet& m = sets[i];
         if (m.Naki) continue;
         if (m.kind == kSyuntu && a >= m.Pi - 1 && a <= m.Pi + 1) {
-            const bool two = a == m.Pi || (m.Num == 2 && a == m.Pi + 1) || (m.Num == 8 && a == m.Pi - 1);
+            const bool two =
+                a == m.Pi || (m.Num == 2 && a == m.Pi + 1) || (m.Num == 8 && a == m.Pi - 1);
             best = std::max(best, base + (two ? 2 : 0));
         }
         if (m.kind == kKootu && m.Pi == a) best = std::max(best, base - (tumo ? 0 : setFu[i] / 2));
@@ -82,8 +83,8 @@ TEST(AgariProperties, RandomWinningHands) {
         const Payment pay = man ? Payment{m.TotalScore, m.OyaPay, m.KoPay}
                                 : Payment{nml.TotalScore, nml.OyaPay, nml.KoPay};
         const int winner = s.ZaKaze;
-        const auto d = CalScorePM<4>(pay, 2, 1, winner, s.AgariKind == kTumo ? 0 : s.FuriZaKaze,
-                                     1, false);
+        const auto d =
+            CalScorePM<4>(pay, 2, 1, winner, s.AgariKind == kTumo ? 0 : s.FuriZaKaze, 1, false);
         ASSERT_EQ(d[1] + d[2] + d[3] + d[4], 1000);
         ASSERT_GE(d[winner], pay.TotalScore + 1000);
     }

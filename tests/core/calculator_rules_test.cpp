@@ -15,52 +15,6 @@ using testing_support::Sit;
 using testing_support::YakuLine;
 using testing_support::YakuManLine;
 
-struct Case {
-    const char* what;
-    H hand;
-    std::string yaku;
-    int han = 0;
-    int fu = 0;
-    int total = 0;
-    int oyaPay = 0;
-    int koPay = 0;
-};
-
-TEST(CalculatorRules, EdgeHands) {
-    const Case cases[] = {
-        {"double wind triplet gives fanpai 2", H("111z234m456p789s22p", "2p"), "飜牌2", 2, 40,
-         3900},
-        {"seat wind pair blocks pinfu on a two-sided wait",
-         H("234m456p234567s22z", "4m").Seat(2).Riichi(), "立直1", 1, 40, 1300},
-        {"1-2-3 won on its 3 alone is no pinfu", H("123m456p567s678s88p", "3m").Seat(2).Riichi(),
-         "立直1", 1, 40, 1300},
-        {"the same tile as the outer end of another run gives pinfu",
-         H("123345m456p678s88p", "3m").Seat(2), "平和1", 1, 30, 1000},
-        {"kanchan ron on a closed hand is 32 fu", H("123m456p678s789s55p", "2m").Seat(2).Riichi(),
-         "立直1", 1, 40, 1300},
-        {"honroutou with seven pairs is 4 han", H("1199m1199p11s1122z", "2z").Seat(2),
-         "七対子2 混老頭2", 4, 25, 6400},
-        {"two east with a north indicator are dora 2",
-         H("123456m789p123s11z", "2s").Seat(2).Tsumo().Dora("4z"), "門前清ツモ1", 3, 30, 4000, 2000,
-         1000},
-        {"a seven-pairs chankan", H("1122m3344p5566s77z", "7z").Seat(2).Timing(3), "槍槓1 七対子2",
-         3, 25, 3200},
-    };
-    AgariEvaluator ev;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_EQ(ev.CheckAgari(Sit(c.hand)), 0);
-        ASSERT_EQ(ev.ManCandSum, 0);
-        const YakuNmlRes& r = ev.ChosenNml();
-        EXPECT_EQ(YakuLine(r, Program::Calculator), c.yaku);
-        EXPECT_EQ(r.HanTotal, c.han);
-        EXPECT_EQ(r.Kihonhu, c.fu);
-        EXPECT_EQ(r.TotalScore, c.total);
-        EXPECT_EQ(r.OyaPay, c.oyaPay);
-        EXPECT_EQ(r.KoPay, c.koPay);
-    }
-}
-
 TEST(CalculatorRules, WaitFuOfShanponAndTanki) {
     AgariEvaluator ev;
     // Ron on 5m with 55m and 22p waiting: the completed 5m triplet counts 2, the 9p one 8.

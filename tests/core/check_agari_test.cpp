@@ -55,7 +55,8 @@ TEST(CheckAgari, CalculatorScoresTheseHands) {
          "門前清ツモ1", 1, 30, 1100, 500, 300},
         {"3 han 40 fu non-dealer ron", H("12334567899m444z", "9m").Seat(2), "混一色3", 3, 40, 5200},
         {"3 han 40 fu dealer ron", H("12334567899m444z", "9m").From(2), "混一色3", 3, 40, 7700},
-        {"mangan tsumo with dora", H("234m456p234567s88p", "4m").Seat(2).Tsumo().Riichi().Dora("1m"),
+        {"mangan tsumo with dora",
+         H("234m456p234567s88p", "4m").Seat(2).Tsumo().Riichi().Dora("1m"),
          "門前清ツモ1 平和1 タンヤオ1 立直1", 5, 20, 8000, 4000, 2000},
         {"4 han 30 fu is not a mangan", H("234m456p234567s88p", "4m").Seat(2).Riichi().Ippatsu(),
          "平和1 タンヤオ1 立直1 一発1", 4, 30, 7700},
@@ -63,8 +64,8 @@ TEST(CheckAgari, CalculatorScoresTheseHands) {
          H("234m456p234567s88p", "4m").Seat(2).Riichi().Ippatsu().Beginner(),
          "平和1 タンヤオ1 立直1 一発1", 4, 30, 8000},
         {"seven pairs 25 fu", H("1122m3344p5566s77z", "7z").Seat(2), "七対子2", 2, 25, 1600},
-        {"shanpon ron halves the completed triplet, 3 concealed", H("111m333p555777s22z", "7s").Seat(3),
-         "対々和2 三暗刻2", 4, 50, 8000},
+        {"shanpon ron halves the completed triplet, 3 concealed",
+         H("111m333p555777s22z", "7s").Seat(3), "対々和2 三暗刻2", 4, 50, 8000},
         {"open honitsu and ittsu lose one han each",
          H("456789m444z99m", "9m").Meld("chi 123m").Seat(2), "一気通貫1 混一色2", 3, 30, 3900},
         {"shousangen replaces two fanpai han", H("123456m555666z77z", "3m").Seat(2),
@@ -72,24 +73,25 @@ TEST(CheckAgari, CalculatorScoresTheseHands) {
         {"a third value set still gives fanpai", H("123m111555666z77z", "3m").Seat(2),
          "飜牌1 三暗刻2 チャンタ2 混一色3 小三元4", 12, 60, 24000},
         {"double wind pair is 4 fu", H("234m456p678s345s11z", "2m").Riichi(), "立直1", 1, 40, 2000},
-        {"the triplet reading of 111222333 wins on points",
-         H("111222333m45p77s6p", "6p").Seat(2), "三暗刻2", 2, 50, 3200},
+        {"the triplet reading of 111222333 wins on points", H("111222333m45p77s6p", "6p").Seat(2),
+         "三暗刻2", 2, 50, 3200},
         {"ryanpeikou beats seven pairs", H("22334455667788m", "8m").Seat(2),
          "平和1 タンヤオ1 二盃口3 清一色6", 11, 30, 24000},
-        {"counted yakuman is a limit, not a yakuman",
-         H("22334455667788m", "8m").Seat(2).Dora("1m"), "平和1 タンヤオ1 二盃口3 清一色6", 13, 30,
-         32000},
+        {"counted yakuman is a limit, not a yakuman", H("22334455667788m", "8m").Seat(2).Dora("1m"),
+         "平和1 タンヤオ1 二盃口3 清一色6", 13, 30, 32000},
         {"ron on a tile a chii could hold gives no sanankou",
          H("222p444s555m88p", "5m").Meld("chi 456m").Seat(2), "タンヤオ1", 1, 30, 1000},
         {"tsumo makes the same triplets sanankou",
          H("222p444s555m88p", "5m").Meld("chi 456m").Seat(2).Tsumo(), "タンヤオ1 三暗刻2", 3, 40,
          5200, 2600, 1300},
-        {"open fanpai with a guest wind triplet", H("111z123m456p99s", "3m").Meld("pon 777z")
-             .Round(2).Seat(3).Tsumo(), "飜牌1", 1, 40, 1500, 700, 400},
+        {"open fanpai with a guest wind triplet",
+         H("111z123m456p99s", "3m").Meld("pon 777z").Round(2).Seat(3).Tsumo(), "飜牌1", 1, 40, 1500,
+         700, 400},
         {"tanki tsumo without pinfu", H("123456m789p23455s", "5s").Seat(2).Tsumo(), "門前清ツモ1",
          1, 30, 1100, 500, 300},
-        {"open hand with no fu is 30", H("234m456p88p", "4m").Meld("chi 234s").Meld("pon 666s")
-             .Seat(2), "タンヤオ1", 1, 30, 1000},
+        {"open hand with no fu is 30",
+         H("234m456p88p", "4m").Meld("chi 234s").Meld("pon 666s").Seat(2), "タンヤオ1", 1, 30,
+         1000},
         {"honroutou with toitoi", H("111999m11z999p", "1z").Meld("pon 111s").Seat(2).Round(2),
          "対々和2 三暗刻2 混老頭2", 6, 50, 12000},
         {"haitei and houtei", H("123456m789p123s55z", "2s").Seat(2).Timing(2), "河底撈魚1", 1, 40,
@@ -97,6 +99,23 @@ TEST(CheckAgari, CalculatorScoresTheseHands) {
         {"chankan", H("123456m789p123s55z", "2s").Seat(2).Timing(3), "槍槓1", 1, 40, 1300},
         {"rinshan tsumo", H("123m789p123s55z", "2s").Meld("ankan 4444m").Seat(2).Tsumo().Timing(3),
          "門前清ツモ1 嶺上開花1", 2, 50, 3200, 1600, 800},
+        {"double wind triplet gives fanpai 2", H("111z234m456p789s22p", "2p"), "飜牌2", 2, 40,
+         3900},
+        {"seat wind pair blocks pinfu on a two-sided wait",
+         H("234m456p234567s22z", "4m").Seat(2).Riichi(), "立直1", 1, 40, 1300},
+        {"1-2-3 won on its 3 alone is no pinfu", H("123m456p567s678s88p", "3m").Seat(2).Riichi(),
+         "立直1", 1, 40, 1300},
+        {"the same tile as the outer end of another run gives pinfu",
+         H("123345m456p678s88p", "3m").Seat(2), "平和1", 1, 30, 1000},
+        {"kanchan ron on a closed hand is 32 fu", H("123m456p678s789s55p", "2m").Seat(2).Riichi(),
+         "立直1", 1, 40, 1300},
+        {"honroutou with seven pairs is 4 han", H("1199m1199p11s1122z", "2z").Seat(2),
+         "七対子2 混老頭2", 4, 25, 6400},
+        {"two east with a north indicator are dora 2",
+         H("123456m789p123s11z", "2s").Seat(2).Tsumo().Dora("4z"), "門前清ツモ1", 3, 30, 4000, 2000,
+         1000},
+        {"a seven-pairs chankan", H("1122m3344p5566s77z", "7z").Seat(2).Timing(3), "槍槓1 七対子2",
+         3, 25, 3200},
     };
     AgariEvaluator ev;
     for (const Case& c : cases) ExpectCase(c, ev, Program::Calculator);
@@ -120,8 +139,8 @@ TEST(CheckAgari, CalculatorFindsYakuman) {
          16000},
         {"earthly hand", H("234m456p234567s88p", "4m").Seat(3).Tsumo().Timing(1), "地和", 0, 0,
          32000, 16000, 8000},
-        {"hand of man from an earlier seat", H("234m456p234567s88p", "4m").Seat(3).From(2).Timing(1),
-         "人和", 0, 0, 32000},
+        {"hand of man from an earlier seat",
+         H("234m456p234567s88p", "4m").Seat(3).From(2).Timing(1), "人和", 0, 0, 32000},
         {"shousuushii", H("111222333z44z123m", "3m").Seat(2), "小四喜", 0, 0, 32000},
     };
     AgariEvaluator ev;
@@ -133,11 +152,13 @@ TEST(CheckAgari, RefusesHandsWithoutShapeOrYaku) {
     // No winning shape.
     EXPECT_EQ(ev.CheckAgari(Sit(H("123456m789p124s55z", "4s"))), 1);
     // A shape with only dora.
-    EXPECT_EQ(ev.CheckAgari(Sit(H("234m456p88p", "4m").Meld("chi 789s").Meld("pon 666s").Seat(2)
-                                    .Dora("5p"))), 1);
+    EXPECT_EQ(ev.CheckAgari(
+                  Sit(H("234m456p88p", "4m").Meld("chi 789s").Meld("pon 666s").Seat(2).Dora("5p"))),
+              1);
     // Open tanyao with 食いタン off.
-    EXPECT_EQ(ev.CheckAgari(Sit(H("234m456p88p", "4m").Meld("chi 234s").Meld("pon 666s").Seat(2)
-                                    .NoKuitan())), 1);
+    EXPECT_EQ(ev.CheckAgari(
+                  Sit(H("234m456p88p", "4m").Meld("chi 234s").Meld("pon 666s").Seat(2).NoKuitan())),
+              1);
     // First-turn ron from a later seat is no Hand of Man, and nothing else here.
     EXPECT_EQ(ev.CheckAgari(Sit(H("123456m789p123s55z", "2s").Seat(2).From(3).Timing(1))), 1);
 }
@@ -191,8 +212,9 @@ TEST(CheckAgari, RunReadingIsPreferredForTheWait) {
 
 TEST(CheckAgari, FuBreakdownItems) {
     AgariEvaluator ev;
-    ASSERT_EQ(ev.CheckAgari(Sit(H("111z123m456p99s", "3m").Meld("pon 777z").Round(2).Seat(3)
-                                    .Tsumo())), 0);
+    ASSERT_EQ(
+        ev.CheckAgari(Sit(H("111z123m456p99s", "3m").Meld("pon 777z").Round(2).Seat(3).Tsumo())),
+        0);
     const YakuNmlRes& r = ev.ChosenNml();
     EXPECT_EQ(r.FuteiHu, 20);
     EXPECT_EQ(r.MenzenHu, 0);
@@ -236,8 +258,13 @@ TEST(CheckAgari, SummaryFlags) {
     EXPECT_EQ(ev.Summary.Kind, 1);
     EXPECT_EQ(ev.Summary.ChiitoiFlg, 0);
     // 110 fu: concealed 暗槓 of honours and terminals, ron on a kanchan.
-    ASSERT_EQ(ev.CheckAgari(Sit(H("123m789s11s", "2m").Meld("ankan 1111z").Meld("ankan 9999p")
-                                    .Seat(2).Riichi().Dora("3m"))), 0);
+    ASSERT_EQ(ev.CheckAgari(Sit(H("123m789s11s", "2m")
+                                    .Meld("ankan 1111z")
+                                    .Meld("ankan 9999p")
+                                    .Seat(2)
+                                    .Riichi()
+                                    .Dora("3m"))),
+              0);
     EXPECT_EQ(ev.Summary.Over80Flg, 1);
 }
 
@@ -273,8 +300,16 @@ TEST(CheckAgari, SpecialYakuAndTheTwoPlayerIipeikouRule) {
 TEST(CheckAgari, SpecialYakuOnlyWithTheSwitch) {
     const Case cases[] = {
         {"sanrenkou", H("333444555p789s11z", "1z").Seat(2).Special(), "三暗刻2 三連刻2"},
-        {"kinkei dokuritsu", H("55p", "5p").Meld("chi 234m").Meld("pon 777s").Meld("chi 456s")
-             .Meld("pon 888p").Seat(2).Tsumo().Special(), "タンヤオ1 金鶏独立1"},
+        {"kinkei dokuritsu",
+         H("55p", "5p")
+             .Meld("chi 234m")
+             .Meld("pon 777s")
+             .Meld("chi 456s")
+             .Meld("pon 888p")
+             .Seat(2)
+             .Tsumo()
+             .Special(),
+         "タンヤオ1 金鶏独立1"},
         {"suji triplets", H("111444m234p99s", "4p").Meld("pon 777m").Seat(2).Special(), "筋牌刻2"},
         {"guest winds", H("222333444z567m99p", "7m").Seat(1).Special(), "三暗刻2 客風三刻2"},
     };
@@ -295,8 +330,15 @@ TEST(CheckAgari, SpecialYakuman) {
     const Case cases[] = {
         {"isshoku yonjun", H("22223333444455m", "5m").Seat(2).Special(), "一色四順"},
         {"suurenkou", H("33344455566677s", "7s").Seat(2).Tsumo().Special(), "四暗刻 四連刻"},
-        {"hyakumangoku", H("99m", "9m").Meld("pon 777m").Meld("pon 888m").Meld("chi 789m")
-             .Meld("pon 666m").Seat(2).Special(), "百万石"},
+        {"hyakumangoku",
+         H("99m", "9m")
+             .Meld("pon 777m")
+             .Meld("pon 888m")
+             .Meld("chi 789m")
+             .Meld("pon 666m")
+             .Seat(2)
+             .Special(),
+         "百万石"},
         {"benikujaku", H("111555s777z99s", "9s").Meld("pon 777s").Seat(2).Special(), "紅孔雀"},
     };
     AgariEvaluator ev;
@@ -324,8 +366,9 @@ TEST(CheckAgari, TwoPlayerVariant) {
     ASSERT_EQ(two.CheckAgari(Sit(H("234m456p678s345s11z", "2m").Riichi().TwoPlayer())), 0);
     EXPECT_EQ(two.ChosenNml().YakuNmlHan[9], 1);
     // Declared melds sit in slots 1..MtSum.
-    ASSERT_EQ(two.CheckAgari(Sit(H("111z123m456p99s", "3m").Meld("pon 777z").Round(2).Seat(3)
-                                     .TwoPlayer())), 0);
+    ASSERT_EQ(two.CheckAgari(
+                  Sit(H("111z123m456p99s", "3m").Meld("pon 777z").Round(2).Seat(3).TwoPlayer())),
+              0);
     EXPECT_EQ(two.ChosenNml().ments.sets[1].Pi, 7);
     EXPECT_EQ(two.ChosenNml().YakuNmlHan[8], 1);
     // 国士無双 with a closed kan cannot exist, but an open hand skips the test either way.

@@ -307,6 +307,7 @@ class FrmDraveloTest : public QObject {
                         txt->setText(QStringLiteral("a.b"));
                         refusal = AnswerBox([&] { Click(Find(fname, QStringLiteral("cmdExe"))); });
                         txt->setText(QStringLiteral("練習1"));
+                        Shot(fname, QStringLiteral("file-name"));
                         Click(Find(fname, QStringLiteral("cmdExe")));
                     },
                     "frmFName");

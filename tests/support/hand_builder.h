@@ -13,19 +13,58 @@ struct H : core::HandRequest {
         hand = tiles;
         win = winTile;
     }
-    H& Meld(const char* m) { melds.emplace_back(m); return *this; }
-    H& Tsumo() { tsumo = true; return *this; }
-    H& Seat(int s) { seat = s; return *this; }
-    H& Round(int r) { round = r; return *this; }
-    H& From(int d) { discarder = d; return *this; }
-    H& Riichi(int r = 1) { riichi = r; return *this; }
-    H& Ippatsu() { ippatsu = true; return *this; }
-    H& Timing(int t) { timing = t; return *this; }
-    H& Dora(const char* d) { dora = d; return *this; }
-    H& Beginner() { beginner = true; return *this; }
-    H& NoKuitan() { kuitan = false; return *this; }
-    H& Special() { special = true; return *this; }
-    H& TwoPlayer() { twoPlayer = true; return *this; }
+    H& Meld(const char* m) {
+        melds.emplace_back(m);
+        return *this;
+    }
+    H& Tsumo() {
+        tsumo = true;
+        return *this;
+    }
+    H& Seat(int s) {
+        seat = s;
+        return *this;
+    }
+    H& Round(int r) {
+        round = r;
+        return *this;
+    }
+    H& From(int d) {
+        discarder = d;
+        return *this;
+    }
+    H& Riichi(int r = 1) {
+        riichi = r;
+        return *this;
+    }
+    H& Ippatsu() {
+        ippatsu = true;
+        return *this;
+    }
+    H& Timing(int t) {
+        timing = t;
+        return *this;
+    }
+    H& Dora(const char* d) {
+        dora = d;
+        return *this;
+    }
+    H& Beginner() {
+        beginner = true;
+        return *this;
+    }
+    H& NoKuitan() {
+        kuitan = false;
+        return *this;
+    }
+    H& Special() {
+        special = true;
+        return *this;
+    }
+    H& TwoPlayer() {
+        twoPlayer = true;
+        return *this;
+    }
 };
 
 // Builds the AgariSit or fails the current test.

@@ -57,8 +57,8 @@ core::AgariSit RandomWinningHand(std::mt19937& rng) {
                     if (kind != kAnkan) s.NakiFlg = 1;
                 } else if (run) {
                     ok = take(t, 1) && take(t + 1, 1) && take(t + 2, 1);
-                    concealed.insert(concealed.end(), {t, static_cast<PiCode>(t + 1),
-                                                       static_cast<PiCode>(t + 2)});
+                    concealed.insert(concealed.end(),
+                                     {t, static_cast<PiCode>(t + 1), static_cast<PiCode>(t + 2)});
                 } else {
                     ok = take(t, 3);
                     concealed.insert(concealed.end(), 3, t);
@@ -67,7 +67,8 @@ core::AgariSit RandomWinningHand(std::mt19937& rng) {
         }
         if (!ok) continue;
         for (PiCode t : concealed) ++s.TPiMap[t];
-        s.AgariPi = concealed[static_cast<size_t>(Pick(rng, 0, static_cast<int>(concealed.size()) - 1))];
+        s.AgariPi =
+            concealed[static_cast<size_t>(Pick(rng, 0, static_cast<int>(concealed.size()) - 1))];
         s.AgariKind = static_cast<int16_t>(Pick(rng, 0, 1));
         s.BaKaze = static_cast<int16_t>(Pick(rng, 1, 2));
         s.ZaKaze = static_cast<int16_t>(Pick(rng, 1, 4));

@@ -46,9 +46,8 @@ bool ScoreCalculatorJson(const ScoreRequest& req, std::string& json, std::string
     json = "{\"win\":true" + Field("yakuman", 0) + ",\"yaku\":[" + yaku + "]" +
            Field("dora", r.DoraSum) + Field("han", r.HanTotal) + Field("fu", r.Kihonhu) +
            Field("fu_raw", r.HuRaw) + ",\"wait\":" + Quote(WaitName(r)) +
-           Field("base", r.UnitScore) + Field("total", r.TotalScore) +
-           Field("oya_pay", r.OyaPay) + Field("ko_pay", r.KoPay) +
-           ",\"limit\":" + Quote(core::NumToStr(r.HanTotal, 3));
+           Field("base", r.UnitScore) + Field("total", r.TotalScore) + Field("oya_pay", r.OyaPay) +
+           Field("ko_pay", r.KoPay) + ",\"limit\":" + Quote(core::NumToStr(r.HanTotal, 3));
     return true;
 }
 

@@ -31,18 +31,26 @@ std::string Pad(const std::string& s, int width) {
 std::string SetTiles(const core::MentsSet& m) {
     std::vector<core::PiCode> t;
     switch (m.kind) {
-        case core::kJanto: t.assign(2, m.Pi); break;
-        case core::kSyuntu: t = {static_cast<core::PiCode>(m.Pi - 1), m.Pi,
-                                 static_cast<core::PiCode>(m.Pi + 1)}; break;
-        case core::kKootu: t.assign(3, m.Pi); break;
-        default: t.assign(4, m.Pi); break;
+        case core::kJanto:
+            t.assign(2, m.Pi);
+            break;
+        case core::kSyuntu:
+            t = {static_cast<core::PiCode>(m.Pi - 1), m.Pi, static_cast<core::PiCode>(m.Pi + 1)};
+            break;
+        case core::kKootu:
+            t.assign(3, m.Pi);
+            break;
+        default:
+            t.assign(4, m.Pi);
+            break;
     }
     return core::ToNotation(t);
 }
 
 std::string HandLine(const core::AgariSit& s) {
     std::vector<core::PiCode> tiles;
-    for (const core::PiCode c : core::kAllTiles) tiles.insert(tiles.end(), static_cast<size_t>(s.TPiMap[c]), c);
+    for (const core::PiCode c : core::kAllTiles)
+        tiles.insert(tiles.end(), static_cast<size_t>(s.TPiMap[c]), c);
     std::string line = "手牌　" + core::ToNotation(tiles);
     static constexpr const char* kMeld[] = {"", "チー", "ポン", "明槓", "暗槓"};
     for (int i = 1; i <= s.MtSum; ++i) {
@@ -60,9 +68,11 @@ std::string Payments(const Evaluated& e, const ScoreRequest& req, int32_t total,
     const core::Payment pay{total, oya, ko};
     const int discarder = s.AgariKind == core::kTumo ? 0 : s.FuriZaKaze;
     const bool two = s.TwoPlyFlg != 0;
-    std::string out = "支払い（ツミ棒" + FullWidth(req.hand.honba) + "本・立直棒" + FullWidth(sticks) + "本）\n";
+    std::string out =
+        "支払い（ツミ棒" + FullWidth(req.hand.honba) + "本・立直棒" + FullWidth(sticks) + "本）\n";
     if (two) {
-        const auto d = core::CalScorePM<2>(pay, req.hand.honba, sticks, 1, discarder ? 2 : 0, 1, true);
+        const auto d =
+            core::CalScorePM<2>(pay, req.hand.honba, sticks, 1, discarder ? 2 : 0, 1, true);
         out += "　あなた　" + NumToStr(d[1], 5) + "点\n　相手　　" + NumToStr(d[2], 5) + "点\n";
         return out;
     }
@@ -103,7 +113,10 @@ bool ScoreCalculatorText(const ScoreRequest& req, std::string& text, std::string
         const core::YakuManRes& m = e.ev.ChosenMan();
         text += "\n役\n";
         for (int id = 1; id <= core::kManIds; ++id) {
-            if (m.YakuManFlg[id]) text += "　" + Pad(std::string(core::YakuManById(Program::Calculator, id)->name), 14) + "役満\n";
+            if (m.YakuManFlg[id])
+                text += "　" +
+                        Pad(std::string(core::YakuManById(Program::Calculator, id)->name), 14) +
+                        "役満\n";
         }
         text += "　" + Pad("合　計", 14) + NumToStr(m.ManBai, 1) + "\n\n";
         text += "点数　" + PayLine(m.TotalScore, m.OyaPay, m.KoPay, s.OyaFlg, tsumo, two) + "\n";
@@ -133,8 +146,9 @@ bool ScoreCalculatorText(const ScoreRequest& req, std::string& text, std::string
         for (int i = 0; i <= 4; ++i) {
             const core::MentsSet& m = r.ments.sets[i];
             if (m.Hu == 0) continue;
-            const std::string label = std::string(m.KindName) + " " + SetTiles(m) +
-                                      (i == 0 ? std::string("（") + std::string(m.HuMark) + "）" : "");
+            const std::string label =
+                std::string(m.KindName) + " " + SetTiles(m) +
+                (i == 0 ? std::string("（") + std::string(m.HuMark) + "）" : "");
             text += "　" + Pad(label, 14) + FullWidth(m.Hu) + "符\n";
         }
         if (r.HuRaw == 20) {

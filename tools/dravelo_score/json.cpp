@@ -6,7 +6,7 @@ namespace score_tool {
 namespace {
 
 class Parser {
-public:
+  public:
     explicit Parser(std::string_view s) : s_(s) {}
 
     bool Parse(Json& out, std::string& error) {
@@ -22,11 +22,13 @@ public:
         return true;
     }
 
-private:
+  private:
     static constexpr int kMaxDepth = 32;
 
     void Skip() {
-        while (p_ < s_.size() && (s_[p_] == ' ' || s_[p_] == '\t' || s_[p_] == '\r' || s_[p_] == '\n')) ++p_;
+        while (p_ < s_.size() &&
+               (s_[p_] == ' ' || s_[p_] == '\t' || s_[p_] == '\r' || s_[p_] == '\n'))
+            ++p_;
     }
     bool Fail(const char* msg) {
         if (error_.empty()) error_ = std::string(msg) + " at offset " + std::to_string(p_);
@@ -63,8 +65,9 @@ private:
     bool Number(Json& v) {
         const size_t start = p_;
         if (p_ < s_.size() && s_[p_] == '-') ++p_;
-        while (p_ < s_.size() && ((s_[p_] >= '0' && s_[p_] <= '9') || s_[p_] == '.' ||
-                                  s_[p_] == 'e' || s_[p_] == 'E' || s_[p_] == '+' || s_[p_] == '-')) {
+        while (p_ < s_.size() &&
+               ((s_[p_] >= '0' && s_[p_] <= '9') || s_[p_] == '.' || s_[p_] == 'e' ||
+                s_[p_] == 'E' || s_[p_] == '+' || s_[p_] == '-')) {
             ++p_;
         }
         if (p_ == start) return Fail("unexpected character");
@@ -98,10 +101,14 @@ private:
         for (int i = 0; i < 4; ++i) {
             const char h = s_[p_++];
             cp <<= 4;
-            if (h >= '0' && h <= '9') cp |= static_cast<unsigned>(h - '0');
-            else if (h >= 'a' && h <= 'f') cp |= static_cast<unsigned>(h - 'a' + 10);
-            else if (h >= 'A' && h <= 'F') cp |= static_cast<unsigned>(h - 'A' + 10);
-            else return Fail("bad \\u escape");
+            if (h >= '0' && h <= '9')
+                cp |= static_cast<unsigned>(h - '0');
+            else if (h >= 'a' && h <= 'f')
+                cp |= static_cast<unsigned>(h - 'a' + 10);
+            else if (h >= 'A' && h <= 'F')
+                cp |= static_cast<unsigned>(h - 'A' + 10);
+            else
+                return Fail("bad \\u escape");
         }
         return true;
     }
@@ -119,14 +126,30 @@ private:
             if (p_ >= s_.size()) break;
             const char e = s_[p_++];
             switch (e) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '/': out += '/'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
                 case 'u': {
                     unsigned cp = 0;
                     if (!Hex4(cp)) return false;
@@ -140,7 +163,8 @@ private:
                     AppendUtf8(out, cp);
                     break;
                 }
-                default: return Fail("bad escape");
+                default:
+                    return Fail("bad escape");
             }
         }
         return Fail("unterminated string");
@@ -222,11 +246,21 @@ std::string Quote(std::string_view s) {
     std::string out = "\"";
     for (const char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     static const char* hex = "0123456789abcdef";
@@ -243,10 +277,14 @@ std::string Quote(std::string_view s) {
 
 std::string Dump(const Json& v) {
     switch (v.type) {
-        case Json::Type::Null: return "null";
-        case Json::Type::Bool: return v.boolean ? "true" : "false";
-        case Json::Type::Number: return v.text;
-        case Json::Type::String: return Quote(v.text);
+        case Json::Type::Null:
+            return "null";
+        case Json::Type::Bool:
+            return v.boolean ? "true" : "false";
+        case Json::Type::Number:
+            return v.text;
+        case Json::Type::String:
+            return Quote(v.text);
         case Json::Type::Array: {
             std::string s = "[";
             for (size_t i = 0; i < v.items.size(); ++i) s += (i ? "," : "") + Dump(v.items[i]);

@@ -22,7 +22,8 @@ std::string ErrorObject(const std::string& message, const Json* id) {
 
 std::string AnswerLine(const std::string& line) {
     if (line.size() > kMaxLine) return ErrorObject("line too long", nullptr);
-    if (line.find_first_not_of(" \t") == std::string::npos) return ErrorObject("empty line", nullptr);
+    if (line.find_first_not_of(" \t") == std::string::npos)
+        return ErrorObject("empty line", nullptr);
     Json obj;
     std::string error;
     if (!ParseJson(line, obj, error)) return ErrorObject(error, nullptr);

@@ -63,23 +63,40 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         const std::string_view a = argv[i];
         bool ok = true;
-        if (a == "--win" && i + 1 < argc) h.win = argv[++i];
-        else if (a == "--meld" && i + 1 < argc) h.melds.emplace_back(argv[++i]);
-        else if (a == "--dora" && i + 1 < argc) h.dora = argv[++i];
-        else if (a == "--tsumo") h.tsumo = true;
-        else if (a == "--ippatsu") h.ippatsu = true;
-        else if (a == "--beginner") h.beginner = true;
-        else if (a == "--no-kuitan") h.kuitan = false;
-        else if (a == "--special") h.special = true;
-        else if (a == "--two-player") h.twoPlayer = true;
-        else if (a == "--round") ok = IntArg(argc, argv, i, h.round);
-        else if (a == "--seat") ok = IntArg(argc, argv, i, h.seat);
-        else if (a == "--discarder") ok = IntArg(argc, argv, i, h.discarder);
-        else if (a == "--riichi") ok = IntArg(argc, argv, i, h.riichi);
-        else if (a == "--timing") ok = IntArg(argc, argv, i, h.timing);
-        else if (a == "--honba") ok = IntArg(argc, argv, i, h.honba);
-        else if (a == "--sticks") ok = IntArg(argc, argv, i, h.sticks);
-        else ok = false;
+        if (a == "--win" && i + 1 < argc)
+            h.win = argv[++i];
+        else if (a == "--meld" && i + 1 < argc)
+            h.melds.emplace_back(argv[++i]);
+        else if (a == "--dora" && i + 1 < argc)
+            h.dora = argv[++i];
+        else if (a == "--tsumo")
+            h.tsumo = true;
+        else if (a == "--ippatsu")
+            h.ippatsu = true;
+        else if (a == "--beginner")
+            h.beginner = true;
+        else if (a == "--no-kuitan")
+            h.kuitan = false;
+        else if (a == "--special")
+            h.special = true;
+        else if (a == "--two-player")
+            h.twoPlayer = true;
+        else if (a == "--round")
+            ok = IntArg(argc, argv, i, h.round);
+        else if (a == "--seat")
+            ok = IntArg(argc, argv, i, h.seat);
+        else if (a == "--discarder")
+            ok = IntArg(argc, argv, i, h.discarder);
+        else if (a == "--riichi")
+            ok = IntArg(argc, argv, i, h.riichi);
+        else if (a == "--timing")
+            ok = IntArg(argc, argv, i, h.timing);
+        else if (a == "--honba")
+            ok = IntArg(argc, argv, i, h.honba);
+        else if (a == "--sticks")
+            ok = IntArg(argc, argv, i, h.sticks);
+        else
+            ok = false;
         if (!ok) {
             std::cerr << "dravelo-score: bad option " << a << "\n" << kUsage;
             return 2;
@@ -96,7 +113,8 @@ int main(int argc, char** argv) {
         h.win = core::ToNotation(tiles.back());
         for (size_t p = h.hand.size(); p-- > 0;) {
             if (h.hand[p] >= '1' && h.hand[p] <= '9') {
-                h.win = std::string(1, h.hand[p]) + h.hand.substr(h.hand.find_first_not_of("0123456789", p), 1);
+                h.win = std::string(1, h.hand[p]) +
+                        h.hand.substr(h.hand.find_first_not_of("0123456789", p), 1);
                 break;
             }
         }

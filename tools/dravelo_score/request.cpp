@@ -52,7 +52,8 @@ bool ReadRequest(const Json& obj, ScoreRequest& out, std::string& error) {
         return false;
     }
     core::HandRequest& h = out.hand;
-    if (!GetString(obj, "hand", h.hand, true, error) || !GetString(obj, "win", h.win, true, error) ||
+    if (!GetString(obj, "hand", h.hand, true, error) ||
+        !GetString(obj, "win", h.win, true, error) ||
         !GetString(obj, "dora", h.dora, false, error) ||
         !GetString(obj, "evaluator", out.evaluator, false, error) ||
         !GetBool(obj, "tsumo", h.tsumo, error) || !GetBool(obj, "ippatsu", h.ippatsu, error) ||
@@ -66,7 +67,8 @@ bool ReadRequest(const Json& obj, ScoreRequest& out, std::string& error) {
         !GetInt(obj, "sticks", h.sticks, error)) {
         return false;
     }
-    if (const Json* d = obj.Find("discarder"); d && d->type == Json::Type::Number && h.discarder == 0) {
+    if (const Json* d = obj.Find("discarder");
+        d && d->type == Json::Type::Number && h.discarder == 0) {
         error = "\"discarder\" must be 1-4";
         return false;
     }

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "checking_view.h"
 #include "test_tiles.h"
 

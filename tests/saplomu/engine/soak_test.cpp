@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "checking_view.h"
 #include "core/check_agari.h"
 #include "saplomu/engine/auto_player.h"
