@@ -5,8 +5,6 @@ namespace core {
 
 void SetPiMapTotal(const AgariSit& sit, PiMapTotal& out) {
     out.total = sit.TPiMap;
-    out.suitFlg.fill(0);
-    out.atriFlg.fill(0);
     for (int i = 1; i <= sit.MtSum && i <= 4; ++i) {
         const int pi = sit.MtPi[i];
         if (!IsTile(pi)) continue;
@@ -20,11 +18,16 @@ void SetPiMapTotal(const AgariSit& sit, PiMapTotal& out) {
             out.total[pi] = static_cast<int16_t>(out.total[pi] + (sit.MtKind[i] == kPon ? 3 : 4));
         }
     }
-    for (const PiCode c : kAllTiles) {
-        if (out.total[c] <= 0) continue;
-        out.suitFlg[Suit(c)] = 1;
-        out.atriFlg[PiAttrTbl[c].Atri] = 1;
-    }
+    static constexpr uint64_t kSuit[4] = {TileMask(1, 7), TileMask(11, 19), TileMask(21, 29),
+                                          TileMask(31, 39)};
+    // Ones and nines: 11, 19/21, 29/31, 39 (the codes between are no tiles).
+    static constexpr uint64_t kTerminal =
+        TileMask(11, 11) | TileMask(19, 21) | TileMask(29, 31) | TileMask(39, 39);
+    out.present = PresentMask(out.total) & kTileBits;
+    for (int s = 0; s <= 3; ++s) out.suitFlg[s] = (out.present & kSuit[s]) != 0;
+    out.atriFlg[0] = (out.present & kSuit[0]) != 0;
+    out.atriFlg[1] = (out.present & kTerminal) != 0;
+    out.atriFlg[2] = (out.present & ~kSuit[0] & ~kTerminal) != 0;
 }
 
 int DoraCount(const AgariSit& sit, PiCode tile) {

@@ -7,8 +7,8 @@ namespace core {
 
 struct AgariEvaluator::Search {
     PiMap counts;
+    uint64_t left = 0;  // bit per code whose count is above zero
     int16_t pairTaken = 0;
-    int16_t code = 1;
     int16_t slot = 1;
 };
 
@@ -17,10 +17,9 @@ namespace {
 // Codes that are no tile, counts above four and melds on impossible tiles never win; the
 // tables indexed by class or code must not see them.
 bool ValidInput(const AgariSit& sit, int mtSum) {
-    for (int c = 1; c <= kMaxCode; ++c) {
-        const int n = sit.TPiMap[c];
-        if (n < 0 || n > 4 || (n > 0 && !IsTile(c))) return false;
-    }
+    unsigned over = 0;
+    for (int c = 1; c <= kMaxCode; ++c) over |= static_cast<uint16_t>(sit.TPiMap[c]) > 4;
+    if (over || (PresentMask(sit.TPiMap) & ~kTileBits) != 0) return false;
     for (int i = 1; i <= mtSum; ++i) {
         const int pi = sit.MtPi[i], kind = sit.MtKind[i];
         if (!IsTile(pi) || kind < kTii || kind > kAnkan) return false;
@@ -40,10 +39,7 @@ int AgariEvaluator::CheckAgari(const AgariSit& sit) {
     mtSum_ = sit.MtSum < 0 ? 0 : (sit.MtSum > 4 ? 4 : sit.MtSum);
     if (!ValidInput(sit, mtSum_)) return 1;
     SetPiMapTotal(sit, tot_);
-    present_ = 0;
-    for (const PiCode code : kAllTiles) {
-        if (tot_.total[code] != 0) present_ |= uint64_t{1} << code;
-    }
+    present_ = tot_.present;
     // Each indicator adds the count of the tile it points at.
     int dora = 0;
     const int indicators = std::clamp<int>(sit.DoraIndiSum, 0, 8);
@@ -63,6 +59,7 @@ int AgariEvaluator::CheckAgari(const AgariSit& sit) {
         }
         Search r;
         r.counts = sit.TPiMap;
+        r.left = PresentMask(sit.TPiMap);
         r.slot = static_cast<int16_t>(v_.meldsFromSlot1 ? mtSum_ + 1 : 1);
         SearchMents(r);
     }
@@ -89,10 +86,8 @@ int AgariEvaluator::CheckAgari(const AgariSit& sit) {
     return 0;
 }
 
-void AgariEvaluator::SearchMents(const Search& in) {
-    Search r = in;
-    while (r.code <= kMaxCode && r.counts[r.code] == 0) ++r.code;
-    if (r.code > kMaxCode) {
+void AgariEvaluator::SearchMents(const Search& r) {
+    if (r.left == 0) {
         // A slot left unfilled means the tiles did not match the meld count.
         if (r.pairTaken == 0 || r.slot != 5 - (v_.meldsFromSlot1 ? 0 : mtSum_)) return;
         SetMentsStat(sets_, stat_);
@@ -100,21 +95,26 @@ void AgariEvaluator::SearchMents(const Search& in) {
         if (ManCandSum == 0) DetectYakuNml();
         return;
     }
-    const int c = r.code;
+    // The lowest code still holding tiles.
+    const int c = std::countr_zero(r.left);
+    const auto take = [](Search& n, int code, int count) {
+        n.counts[code] = static_cast<int16_t>(n.counts[code] - count);
+        if (n.counts[code] == 0) n.left &= ~(uint64_t{1} << code);
+    };
     if (r.slot <= 4) {
         if (c > 9 && Num(c) <= 7 && r.counts[c + 1] > 0 && r.counts[c + 2] > 0) {
             sets_[r.slot] = MakeMentsSet(static_cast<PiCode>(c + 1), kSyuntu, false);
             Search n = r;
-            --n.counts[c];
-            --n.counts[c + 1];
-            --n.counts[c + 2];
+            take(n, c, 1);
+            take(n, c + 1, 1);
+            take(n, c + 2, 1);
             ++n.slot;
             SearchMents(n);
         }
         if (r.counts[c] > 2) {
             sets_[r.slot] = MakeMentsSet(static_cast<PiCode>(c), kKootu, false);
             Search n = r;
-            n.counts[c] = static_cast<int16_t>(n.counts[c] - 3);
+            take(n, c, 3);
             ++n.slot;
             SearchMents(n);
         }
@@ -122,7 +122,7 @@ void AgariEvaluator::SearchMents(const Search& in) {
     if (r.pairTaken == 0 && r.counts[c] > 1) {
         sets_[0] = MakeMentsSet(static_cast<PiCode>(c), kJanto, false);
         Search n = r;
-        n.counts[c] = static_cast<int16_t>(n.counts[c] - 2);
+        take(n, c, 2);
         n.pairTaken = 1;
         SearchMents(n);
     }

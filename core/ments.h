@@ -52,6 +52,7 @@ void SetMentsName(MentsSets& sets, int agariKind);
 // The total counts with presence flags per suit (0 honours, 1-3 suits) and per Atri.
 struct PiMapTotal {
     PiMap total;
+    uint64_t present = 0;  // bit per code with total > 0
     DimRange<int16_t, 0, 3> suitFlg;
     DimRange<int16_t, 0, 2> atriFlg;
 };

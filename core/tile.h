@@ -75,6 +75,22 @@ constexpr bool IsWind(int code) {
     return code >= kTon && code <= kPei;
 }
 
+// Bit per code of the tiles present in a count table.
+constexpr uint64_t PresentMask(const PiMap& m) {
+    uint64_t bits = 0;
+    for (int c = 1; c <= kMaxCode; ++c) bits |= uint64_t{m[c] != 0} << c;
+    return bits;
+}
+// Bits of the codes in [from, to] that are real tiles.
+constexpr uint64_t TileMask(int from, int to) {
+    uint64_t bits = 0;
+    for (int c = from; c <= to; ++c) {
+        if (IsTile(c)) bits |= uint64_t{1} << c;
+    }
+    return bits;
+}
+inline constexpr uint64_t kTileBits = TileMask(1, kMaxCode);
+
 // The 34 valid codes in ascending order.
 inline constexpr std::array<PiCode, 34> kAllTiles = {1,  2,  3,  4,  5,  6,  7,  11, 12, 13, 14, 15,
                                                      16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28,
