@@ -33,6 +33,8 @@ FrmDravelo::FrmDravelo(QWidget* parent) : QMainWindow(parent) {
     BuildHandArea();
     BuildPalette();
     BuildResult();
+    ConnectReference();
+    BuildQuestion();
     calc.Reset();
     DispInst(0);
     qApp->installEventFilter(this);
@@ -96,6 +98,10 @@ void FrmDravelo::BuildMenus() {
     connect(mnuFileOutput, &QAction::triggered, this, &FrmDravelo::FileOutput);
     connect(mnuFileEnd, &QAction::triggered, this, &QWidget::close);
     connect(mnuDataReset, &QAction::triggered, this, &FrmDravelo::DataReset);
+    connect(mnuDataQuorint, &QAction::triggered, this,
+            [this] { OpenOskel(winlog::LogSource::Quorint); });
+    connect(mnuDataSaplomu, &QAction::triggered, this,
+            [this] { OpenOskel(winlog::LogSource::Saplomu); });
     connect(mnuDisp, &QMenu::aboutToShow, this, &FrmDravelo::SetBeginnerMode);
     connect(mnuOptEnv, &QAction::triggered, this, &FrmDravelo::OptEnv);
     connect(mnuOptQuesEnv, &QAction::triggered, this, &FrmDravelo::OptQuesEnv);

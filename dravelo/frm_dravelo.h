@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -16,7 +17,10 @@
 #include "dravelo/model/data_file.h"
 #include "dravelo/model/dravelo_ini.h"
 #include "dravelo/model/entry_edit.h"
+#include "dravelo/model/oskel_view.h"
 #include "dravelo/model/result_view.h"
+#include "fra_question.h"
+#include "ques_set.h"
 
 namespace dravelo {
 
@@ -34,9 +38,13 @@ class FrmDravelo : public QMainWindow {
     std::string DataComment;
     DataList dataList;
     bool dataReadIncomplete = false;  // the current data file did not read back fully
+    QuesSet ques;
+    OskelView oskel;  // the browsed win log
 
     void DispInit();
     void WriteSettings();
+    // Ends the browsing of a win log: position 0 and the calculator's own rules.
+    void EndOskel();
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -96,6 +104,28 @@ class FrmDravelo : public QMainWindow {
     void OptEnv();
     void OptQuesEnv();
 
+    // Reference and explanation windows.
+    void ConnectReference();
+    void OnHayami();
+    void OnYakuButton();
+
+    // Question sets.
+    void BuildQuestion();
+    void StartQuestion();
+    void StartQuesFile();
+    void BeginQuestionSet(int mode);
+    void LoopQuestion();
+    void AskEndQuestion();
+    void EndQuestion();
+    void ShowQuesDetail(bool on);
+    // ESC and the yaku-kind keys while a set runs; true when the key was taken.
+    bool QuesKey(int key);
+    void OptQuesAutoEnv();
+
+    // Win logs: the list window, and the keys Z X A S stepping through the matches.
+    void OpenOskel(winlog::LogSource source);
+    bool OskelKey(const QKeyEvent* e);
+
     bool InState1() const { return calc.CalState == kStateEntry; }
 
     // Controls.
@@ -140,6 +170,9 @@ class FrmDravelo : public QMainWindow {
           *mnuPopUpFurikomi = nullptr;
     core::Dim<QAction*, 6> mnuPPa{};  // 順子 刻子 チー ポン 明槓 暗槓
     core::Dim<QAction*, 4> mnuPPt{};  // 順子 刻子 数牌 同種
+
+    FraQuestion* fraQuestion = nullptr;
+    ClickLabel* lblReturnQuestion = nullptr;
 
     bool confirmedClose_ = false;
     bool updatingCombos_ = false;

@@ -30,9 +30,11 @@ void FrmDravelo::DispInit() {
             setWindowTitle(QStringLiteral("自動作成問題集"));
             break;
         default:
-            setWindowTitle(QStringLiteral("ファイル問題集［］"));
+            setWindowTitle(QStringLiteral("ファイル問題集［") + Q(ques.FileName) +
+                           QStringLiteral("］"));
             break;
     }
+    if (oskel.Shown()) setWindowTitle(Q(oskel.Caption()));
     SetSquVbl();
     SetBtnEbl();
     SetMenuEbl();
@@ -69,6 +71,15 @@ void FrmDravelo::DispInst(int mode) {
     switch (mode) {
         case 1:
             lblInst->setText(QStringLiteral("アガリ牌を選択して下さい"));
+            break;
+        case 3:
+            lblInst->setText(QStringLiteral("問題") + Q(core::FullWidth(ques.No)) +
+                             QStringLiteral("（") +
+                             (calc.dat.ZaKaze == 1 ? QStringLiteral("親") : QStringLiteral("子")) +
+                             QStringLiteral("の") +
+                             (calc.dat.AgariKind == 1 ? QStringLiteral("ツモ")
+                                                      : QStringLiteral("ロン")) +
+                             QStringLiteral("アガリです）"));
             break;
         default:
             lblInst->setText(QString());
@@ -238,12 +249,13 @@ void FrmDravelo::SetMenuEbl() {
     mnuFileEnd->setEnabled(true);
     mnuOptEnv->setEnabled(st != kStateResult || plain);
     mnuOptQuesEnv->setEnabled(st != kStateResult || plain);
-    // Their windows are not part of this program yet: present, never enabled.
-    for (QAction* a :
-         {mnuFileQuesFile, mnuFileQuestion, mnuDataQuorint, mnuDataSaplomu, mnuOptQuesAutoEnv,
-          mnuDispScoreBeginner, mnuDispScore14, mnuDispScoreMangan, mnuDispScoreChiitoi,
-          mnuDispScoreYakuman, mnuDispSiki, mnuDispHu, mnuDispYougo, mnuDispYaku}) {
-        a->setEnabled(false);
+    mnuOptQuesAutoEnv->setEnabled(st != kStateResult || plain);
+    mnuFileQuesFile->setEnabled(s1 || s3plain);
+    mnuFileQuestion->setEnabled(s1 || s3plain);
+    for (QAction* a : {mnuDataQuorint, mnuDataSaplomu}) a->setEnabled(s1 || s3plain);
+    for (QAction* a : {mnuDispScoreBeginner, mnuDispScore14, mnuDispScoreMangan, mnuDispScoreChiitoi,
+                       mnuDispScoreYakuman, mnuDispSiki, mnuDispHu, mnuDispYougo, mnuDispYaku}) {
+        a->setEnabled(s1);
     }
 }
 
@@ -257,7 +269,8 @@ void FrmDravelo::SetSquVbl() {
             shpAPi[code]->hide();
         }
     }
-    for (QPushButton* b : {cmdSquChange, cmdHayami, cmdSiki, cmdYaku}) b->setVisible(result);
+    const bool buttons = result && !fraQuestion->isVisible();
+    for (QPushButton* b : {cmdSquChange, cmdHayami, cmdSiki, cmdYaku}) b->setVisible(buttons);
     for (int s = 1; s <= kHandSlots; ++s) {
         imgHPi[s]->setVisible(view2);
         if (!view2) shpHPi[s]->hide();

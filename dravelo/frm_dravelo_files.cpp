@@ -1,10 +1,12 @@
 // Start, the data files and the settings windows of the main window.
+#include "dravelo/model/oskel_entry.h"
 #include "frm_dravelo.h"
 #include "frm_env.h"
 #include "frm_file.h"
 #include "frm_ques_env.h"
 #include "frm_splash.h"
 #include "textfile/file_ops.h"
+#include "ui/messages.h"
 
 namespace dravelo {
 
@@ -27,12 +29,18 @@ void FrmDravelo::Start(bool withSplash) {
 void FrmDravelo::FileInput() {
     FrmFile f(this, 1);
     if (f.exec() == QDialog::Accepted) {
+        EndOskel();
         DispInst(0);
         DispInit();
     }
 }
 
 void FrmDravelo::FileOutput() {
+    // A data file keeps the hand without the log's rules: it must win without them.
+    if (oskel.Shown() && calc.CalState == kStateResult && !WinsWithoutLogRules(calc)) {
+        ui::Warn(this, QStringLiteral("このデータは出力できません！！"));
+        return;
+    }
     FrmFile f(this, 2);
     f.exec();
 }

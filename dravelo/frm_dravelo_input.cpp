@@ -154,6 +154,7 @@ void FrmDravelo::ShowWarnForPush(PushResult r) {
 void FrmDravelo::PushAgari(int kind) {
     const PushResult r = calc.PushAgari(kind);
     if (r == PushResult::Released) {
+        EndOskel();
         DispInSide(0);
         DispInst(0);
         DispInit();
@@ -177,6 +178,7 @@ void FrmDravelo::OnSquChange() {
 }
 
 void FrmDravelo::DataReset() {
+    EndOskel();
     calc.Reset();
     DataComment.clear();
     ini.DataNo = 1;
@@ -196,6 +198,8 @@ bool FrmDravelo::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyPress && QApplication::activeModalWidget() == nullptr &&
         QApplication::activePopupWidget() == nullptr && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
+        if (QuesKey(static_cast<QKeyEvent*>(e)->key())) return true;
+        if (OskelKey(static_cast<QKeyEvent*>(e))) return true;
         if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
             if (calc.CalState != kStateChoose && calc.QuesMode == 0) DataReset();
             return true;
@@ -205,7 +209,8 @@ bool FrmDravelo::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void FrmDravelo::closeEvent(QCloseEvent* e) {
-    ini.LastDat = PackHandRec(calc, DataComment);
+    // During a question set the user's own entry is kept, not the question.
+    ini.LastDat = calc.QuesMode != 0 ? ques.EntrySave : PackHandRec(calc, DataComment);
     WriteSettings();
     if (!ui::AskOkCancel(this, QStringLiteral("    麻雀計算「Dravelo」を終了しますか？"))) {
         e->ignore();

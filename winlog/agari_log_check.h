@@ -6,7 +6,9 @@
 
 namespace winlog {
 
-inline constexpr int kMaxLogSticks = 20;  // the calculator's entry holds 0-20 sticks
+// Honba and riichi sticks a game can reach (a long renchan run passes the calculator's
+// entry limit of 20; the calculator caps what it loads, the log keeps the true count).
+inline constexpr int kMaxLogSticks = 999;
 
 bool IsValidAgariLogRec(const AgariLogRec& rec, LogSource source);
 

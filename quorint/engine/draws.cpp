@@ -73,12 +73,15 @@ int Game::CheckNagasiMangan() {
 void Game::PlyRyuukyoku() {
     for (int s = 1; s <= 4; ++s) Agari.ScoreChange[s] = 0;
     Agari.TenpaiFlg.fill(0);
-    auto reveal = [&](auto modeOf) {
-        for (int i = 1; i <= 4; ++i) {
-            const int s = NextHNo(Ba.Oya, i);
-            screen_.DispPlyPi(s, modeOf(s));
+    // Column by column, the seats in turn order from the dealer.
+    auto reveal = [&](int mode) {
+        for (int j = 1; j <= 14; ++j) {
+            for (int i = 1; i <= 4; ++i) {
+                const int s = NextHNo(Ba.Oya, i);
+                if (Ply[s].PiSum >= j) screen_.DispPiColumn(s, j, mode);
+            }
+            Wait(0.1);
         }
-        for (int j = 1; j <= 14; ++j) Wait(0.1);
     };
     const int rk = Agari.RkKind;
     if (rk == kRkKouhai) {
@@ -102,7 +105,7 @@ void Game::PlyRyuukyoku() {
         Ply[s].Score = Agari.ScoreAfter[s];
     }
     if (rk == kRkKouhai) {
-        reveal([](int) { return 9; });
+        reveal(9);
         screen_.ShowResult(ResultWindow::Score);
         screen_.DispCenterBack();
         Files.AppendHand(MakeHandRecordLine(*this));
@@ -110,7 +113,7 @@ void Game::PlyRyuukyoku() {
     }
     if (rk == kRkSuuReach) {
         Agari.TenpaiFlg.fill(1);
-        reveal([](int) { return 6; });
+        reveal(6);
     } else if (rk == kRkSanchahou) {
         bool user = false;
         for (int i = 1; i <= 4; ++i) {

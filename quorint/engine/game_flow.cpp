@@ -141,7 +141,7 @@ void Game::DealHand() {
     for (int j = 1; j <= 14; ++j) {
         for (int i = 1; i <= 4; ++i) {
             const int s = NextHNo(Ba.Oya, i);
-            if (Ply[s].PiSum >= j) screen_.HaiPaiColumn(s, j);
+            if (Ply[s].PiSum >= j) screen_.DispPiColumn(s, j, 8);
         }
         Wait(0.1);
     }

@@ -42,8 +42,9 @@ class Screen {
     virtual void InitGraph() {}
     // One dealt block (k = 1-4) of a seat, before the hands are sorted.
     virtual void HaiPaiMent(int /*hno*/, int /*haiPiNo*/) {}
-    // Column j of the sorted deal for one seat.
-    virtual void HaiPaiColumn(int /*hno*/, int /*j*/) {}
+    // Tile j of a seat's hand in a display mode: the sorted deal (mode 8) and the
+    // hands revealed at a draw are shown column by column.
+    virtual void DispPiColumn(int /*hno*/, int /*j*/, int /*dispMode*/) {}
     // Kind 1-7 shows a balloon (and beeps), 0 hides it; seat 0 hides all.
     virtual void DispSerifu(int /*hno*/, int /*kind*/) {}
     // 0 hidden, 1 the offered calls, 2 pick chii tiles, 3 pick kan tiles, 4 pick the riichi

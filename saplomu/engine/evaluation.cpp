@@ -52,7 +52,6 @@ int Evaluation::CheckAgari(PlyDat& copy, int agariKind, PiCode ronPi, const Eval
     nml_ = NmlRes{};
     man_ = ManRes{};
     if (!IsAgariShape(sit_.TPiMap, copy.NakiFlg == 1)) return 1;
-    ++calls_;
     if (ev_.CheckAgari(sit_) != 0) return 1;
     const core::YakuManRes& m = ev_.ChosenMan();
     const core::YakuNmlRes& n = ev_.ChosenNml();

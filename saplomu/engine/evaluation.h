@@ -24,10 +24,8 @@ class Evaluation {
 
     const NmlRes& Nml() const { return nml_; }
     const ManRes& Man() const { return man_; }
-    // 1 when the last evaluated win scored 一発.
-    bool Ippatu() const { return sit_.Ippatu == 1; }
+    // The rules core's input of the last evaluation.
     const core::AgariSit& Sit() const { return sit_; }
-    int64_t Calls() const { return calls_; }
 
   private:
     void FillSit(const PlyDat& copy, const EvalTable& t);
@@ -36,7 +34,6 @@ class Evaluation {
     core::AgariSit sit_;
     NmlRes nml_;
     ManRes man_;
-    int64_t calls_ = 0;
 };
 
 // The riichi of the side is still in its ippatsu turn.

@@ -115,7 +115,9 @@ class Game {
         size_t next = 0;
     };
     Script* script = nullptr;
-    // When set, the duration of every decision (microseconds) is appended here.
+    // When set, the duration of each decision (microseconds) is appended here, up to
+    // kThinkSamples of them, so a long headless run stays small.
+    static constexpr size_t kThinkSamples = size_t{1} << 20;
     std::vector<float>* thinkTimes = nullptr;
     std::mt19937& Rng() { return rng_; }
     int32_t StartScore() const { return StartingPoints(rule.Motiten); }

@@ -7,7 +7,9 @@ namespace saplomu {
 
 PiCode Game::ThinkFor(int side) {
     ThinkInput in{&ply[side], &ply[Opp(side)], &ba, side, rule.SpYaku};
-    if (thinkTimes == nullptr) return brain_[side].ComThink(in, eval_, rng_);
+    if (thinkTimes == nullptr || thinkTimes->size() >= kThinkSamples) {
+        return brain_[side].ComThink(in, eval_, rng_);
+    }
     const auto t0 = std::chrono::steady_clock::now();
     const PiCode d = brain_[side].ComThink(in, eval_, rng_);
     const std::chrono::duration<float, std::micro> dt = std::chrono::steady_clock::now() - t0;

@@ -403,8 +403,7 @@ class FrmDraveloTest : public QObject {
     }
 
     void laterWindowsAreDisabled() {
-        for (const char* name : {"mnuFileQuesFile", "mnuFileQuestion", "mnuDataQuorint",
-                                 "mnuDataSaplomu", "mnuOptQuesAutoEnv", "mnuDispYaku"}) {
+        for (const char* name : {"mnuDataQuorint", "mnuDataSaplomu"}) {
             QVERIFY2(!MenuAction(W(), name)->isEnabled(), name);
         }
         QVERIFY(MenuAction(W(), "mnuOptQuesEnv")->isEnabled());

@@ -148,7 +148,7 @@ TEST(AgariLog, InvalidRecordsAreSkipped) {
     const std::pair<const char*, std::function<void(AgariLogRec&)>> cases[] = {
         {"hanchan 6", [](AgariLogRec& r) { r.SiaiNo = 6; }},
         {"round wind 5", [](AgariLogRec& r) { r.BaKaze = 5; }},
-        {"honba 21", [](AgariLogRec& r) { r.Tumiboo = 21; }},
+        {"honba 1000", [](AgariLogRec& r) { r.Tumiboo = 1000; }},
         {"negative sticks", [](AgariLogRec& r) { r.Reachboo = -1; }},
         {"riichi kind 3", [](AgariLogRec& r) { r.ReachKind = 3; }},
         {"timing 4", [](AgariLogRec& r) { r.TkKind = 4; }},

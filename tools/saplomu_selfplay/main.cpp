@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
         "\"com\":{\"ron\":%ld,\"tsumo\":%ld,\"deal_ins\":%ld,\"riichi\":%ld,\"calls\":%ld,"
         "\"avg_points_per_hanchan\":%.3f},"
         "\"seconds\":%.3f,\"games_per_sec\":%.2f,\"hands_per_sec\":%.1f,"
-        "\"decisions\":%zu,\"median_decision_us\":%.1f}\n",
+        "\"decisions_timed\":%zu,\"median_decision_us\":%.1f}\n",
         games, seed, s.hanchan, s.hands, s.draws, s.ron[kUser], s.tsumo[kUser], s.dealIn[kUser],
         s.riichi[kUser], s.calls[kUser], s.points[kUser] / hc, s.ron[kCom], s.tsumo[kCom],
         s.dealIn[kCom], s.riichi[kCom], s.calls[kCom], s.points[kCom] / hc, secs, games / secs,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game_records.h"
 #include "table_fixture.h"
 
 namespace quorint::test {
@@ -23,6 +24,7 @@ struct HandEnd {
     AgariInfo agari;
     BaInfo ba;
     Dim<PlyInfo, 4> ply;
+    winlog::AgariLogRec log;  // the win-log record of a win
 };
 
 class ScriptedTable {
@@ -54,7 +56,11 @@ class ScriptedTable {
             if (failure.empty() && PointsOnTable(gm) != 4 * gm.Ba.Motiten) failure = "points";
         };
         g.HandObserver = [this](const Game& gm) {
-            ends.push_back(HandEnd{gm.Agari, gm.Ba, gm.Ply});
+            ends.push_back(HandEnd{gm.Agari, gm.Ba, gm.Ply, {}});
+            if (gm.Agari.AgariHNo > 0 && gm.Agari.AgariKind != 3) {
+                const PlyInfo& w = gm.Ply[gm.AgariReq.AgariHNo];
+                ends.back().log = MakeAgariLogRec(gm, gm.Evaluate(w, gm.AgariReq));
+            }
             if (static_cast<int>(ends.size()) >= handsToPlay) g.AbortGame();
         };
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "scripted_table.h"
+#include "winlog/agari_log_check.h"
 
 namespace quorint::test {
 namespace {
@@ -11,6 +12,11 @@ bool Noticed(const TestScreen& s, const std::string& part) {
         if (n.find(part) != std::string::npos) return true;
     }
     return false;
+}
+
+WallSpec RiichiWall(const char* seat2, const char* seat3);
+WallSpec RiichiWallFor(const char* seat3) {
+    return RiichiWall("", seat3);
 }
 
 TEST(ScriptedWall, DealsBySeatNumberAndTurnsTheDora) {
@@ -105,6 +111,43 @@ TEST(ScriptedWall, ChiiPonAndAddedKan) {
     EXPECT_EQ(g.Waiting(), Game::UserWait::Discard);
 }
 
+TEST(ScriptedWall, ChiiWithTwoRunsIsPickedByHover) {
+    WallSpec w;
+    w.oya = 1;
+    w.hands[1] = "245m789s1234567z";
+    w.draws = "9p9p3m";
+    ScriptedTable t(w);
+    Game& g = t.g;
+    t.Start();
+    t.UserSute("1z");
+    ASSERT_EQ(g.Waiting(), Game::UserWait::Claim);
+    g.MenuChii();
+    // 2-3-4 and 3-4-5 are both possible: the user picks the tiles.
+    ASSERT_EQ(g.Waiting(), Game::UserWait::ChiiPick);
+    EXPECT_EQ(g.ChiiSel.Mark[Game::FindPi(g.Ply[1], T("5m"))], 2);
+    EXPECT_EQ(g.ChiiSel.Mark[Game::FindPi(g.Ply[1], T("2m"))], -1);
+    t.UserClick("5m");
+    ASSERT_EQ(g.Waiting(), Game::UserWait::Discard);
+    const MentsRec& m = g.Ply[1].Ments[1];
+    EXPECT_EQ(m.Pi, T("4m"));
+    EXPECT_EQ(m.MentsPi[1], T("3m"));
+    EXPECT_NE(Game::FindPi(g.Ply[1], T("2m")), 0);
+    EXPECT_EQ(Game::FindPi(g.Ply[1], T("5m")), 0);
+    EXPECT_EQ(t.failure, "");
+}
+
+TEST(ScriptedWall, LastDiscardCanOnlyBeWonOn) {
+    ScriptedTable t(RiichiWallFor("77z"));
+    Game& g = t.g;
+    t.Start();
+    g.Ply[3].NakiOpt[T("7z")].Decide.fill(kDecPon);
+    g.Ba.RestPiSum = 0;
+    t.UserSute("7z");
+    ASSERT_GE(t.ends.size(), 1u);
+    EXPECT_EQ(t.ends[0].agari.RkKind, kRkKouhai);
+    EXPECT_EQ(t.ends[0].ply[3].MentsCnt, 0);
+}
+
 TEST(ScriptedWall, AddedKanIsRobbedBeforeTheNewDora) {
     WallSpec w;
     w.oya = 1;
@@ -133,6 +176,18 @@ TEST(ScriptedWall, AddedKanIsRobbedBeforeTheNewDora) {
     bool tyankan = false;
     for (int i = 1; i <= e.agari.YakuSum; ++i) tyankan = tyankan || e.agari.Yaku[i].Name == "槍槓";
     EXPECT_TRUE(tyankan);
+    // The win log: a ron (0) on the robbed 5p, kan timing, from the 対家.
+    const winlog::AgariLogRec& log = e.log;
+    EXPECT_EQ(log.AgariKind, 0);
+    EXPECT_EQ(log.TkKind, 3);
+    EXPECT_EQ(log.FuriPos, 2);
+    EXPECT_EQ(log.AgariPi, T("5p"));
+    EXPECT_EQ(log.TPi[14], T("5p"));
+    EXPECT_EQ(log.PlyNo, t.g.PlyNoOfSeat[3]);
+    EXPECT_EQ(log.DoraIndi[1], e.ba.WanPi[5].Pi);
+    EXPECT_EQ(log.DoraIndi[2], 0);
+    EXPECT_EQ(log.UraIndi[1], 0);
+    EXPECT_TRUE(winlog::IsValidAgariLogRec(log, winlog::LogSource::Quorint));
 }
 
 TEST(ScriptedWall, FourthKanBySecondPlayerAbortsBeforeReplacement) {
@@ -215,6 +270,8 @@ TEST(ScriptedWall, TwoRonsOnlyTheNearerSeatWins) {
     ASSERT_GE(t.ends.size(), 1u);
     EXPECT_EQ(t.ends[0].agari.AgariHNo, 2);
     EXPECT_EQ(t.ends[0].agari.FuriHNo, 1);
+    EXPECT_EQ(t.ends[0].log.FuriPos, 1);  // the user sits before seat 2
+    EXPECT_EQ(t.ends[0].log.TkKind, 1);   // no call, seat 2 has not discarded
     EXPECT_TRUE(Noticed(
         t.screen, "●" + t.g.Ply[2].Name + "さんのロン\n●" + t.g.Ply[4].Name + "さんのロン\n"));
 }

@@ -77,6 +77,7 @@ void CheckingView::ShowWindow(WindowKind w) {
     p.honba = g_->ba.Tumiboo;
     p.sticks = g_->ba.Reachboo;
     wins.push_back(p);
+    winSit = g_->Eval().Sit();
     // The winner gains exactly what the loser pays plus the sticks.
     const int32_t base = p.total + 300 * g_->ba.Tumiboo;
     const int32_t gain = base + 1000 * g_->ba.Reachboo;

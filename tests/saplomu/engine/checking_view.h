@@ -30,6 +30,7 @@ class CheckingView : public GameView {
     void Speech(int no) override { speeches.push_back(no); }
 
     std::vector<PaidWin> wins;
+    core::AgariSit winSit;  // what the rules core saw for the last settled win
     std::vector<std::string> messages;
     std::vector<int> speeches;
     std::vector<WindowKind> windows;

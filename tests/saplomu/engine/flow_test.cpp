@@ -203,3 +203,27 @@ TEST(Deal, RefusesAPoolThatLeavesNoDraw) {
 
 }  // namespace
 }  // namespace saplomu::testing
+
+namespace saplomu::testing {
+namespace {
+
+HanchanRec PlayWithSeed(uint32_t seed) {
+    CheckingView view;
+    Game g(view, seed);
+    view.Attach(&g);
+    g.workDir = ::testing::TempDir();
+    AutoPlayer user(g);
+    EXPECT_TRUE(user.PlayGame());
+    return g.hanchan;
+}
+
+TEST(Seed, ReproducesAWholeGame) {
+    const HanchanRec a = PlayWithSeed(42), b = PlayWithSeed(42), c = PlayWithSeed(43);
+    EXPECT_EQ(a.PlyScore, b.PlyScore);
+    EXPECT_EQ(a.ComScore, b.ComScore);
+    EXPECT_EQ(a.Winner, b.Winner);
+    EXPECT_NE(a.PlyScore, c.PlyScore);
+}
+
+}  // namespace
+}  // namespace saplomu::testing

@@ -97,14 +97,9 @@ TEST_P(SoakTest, GamesKeepTilesPointsAndLogConsistent) {
         const winlog::AgariLog log = winlog::ReadAgariLog(
             winlog::LogSource::Saplomu, winlog::AgariLogPath(winlog::LogSource::Saplomu, dir));
         EXPECT_EQ(log.RuleFlg, g.rule.SpYaku);
-        // The reader refuses more than 20 honba or sticks (what the calculator can enter);
-        // a long run of renchan can exceed that, and only those lines may be missing.
-        std::vector<PaidWin> wins;
-        for (const PaidWin& w : view.wins) {
-            if (w.honba <= winlog::kMaxLogSticks && w.sticks <= winlog::kMaxLogSticks)
-                wins.push_back(w);
-        }
-        EXPECT_EQ(static_cast<size_t>(log.SkipCnt), view.wins.size() - wins.size());
+        // Every paid win is in the log, however long a renchan run grew.
+        const std::vector<PaidWin>& wins = view.wins;
+        EXPECT_EQ(log.SkipCnt, 0);
         ASSERT_EQ(log.Recs.size(), wins.size());
         core::AgariEvaluator calc(core::EvalVariant::Calculator());
         for (size_t i = 0; i < log.Recs.size(); ++i) {

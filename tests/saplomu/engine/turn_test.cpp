@@ -47,6 +47,13 @@ TEST_F(TurnTest, DoubleRiichiIppatsuRonOnTheComsRiichiDiscard) {
     EXPECT_EQ(n.YakuNmlHan[kTwoIttuu], 2);
     EXPECT_EQ(n.YakuNmlHan[kTwoPinhu], 1);
     EXPECT_EQ(n.HanTotal, 6);
+    const core::AgariSit& sit = view.winSit;
+    EXPECT_EQ(sit.ReachKind, 2);
+    EXPECT_EQ(sit.Ippatu, 1);
+    EXPECT_EQ(sit.AgariKind, core::kRon);
+    EXPECT_EQ(sit.FuriZaKaze, 2);
+    EXPECT_EQ(sit.DoraIndiSum, 2) << "the dora indicator and, for a riichi, the ura indicator";
+    EXPECT_EQ(sit.TwoPlyFlg, 1);
     EXPECT_EQ(n.TotalScore, 18000) << "ハネ満 of the dealer";
     // The COM's riichi never took effect: only the user's own stick is on the table.
     EXPECT_EQ(g.agariRes.PlyScorePM, 19000);
@@ -168,6 +175,8 @@ TEST_F(TurnTest, ClosedKanRevealsKanDoraAndWinsOnTheReplacementTile) {
     EXPECT_EQ(u.Rinshan, 2);
     ASSERT_TRUE(g.SetMenu().f[5]);
     g.MenuAgari();
+    EXPECT_EQ(view.winSit.TkKind, core::kTkRinshan);
+    EXPECT_EQ(view.winSit.DoraIndiSum, 2) << "the kan dora counts at once";
     EXPECT_EQ(g.agariRes.Nml.YakuNmlHan[kTwoRinshan], 1);
     EXPECT_EQ(g.agariRes.Nml.YakuNmlHan[kTwoTumo], 1);
     const auto log = winlog::ReadAgariLog(winlog::LogSource::Saplomu,
@@ -176,6 +185,36 @@ TEST_F(TurnTest, ClosedKanRevealsKanDoraAndWinsOnTheReplacementTile) {
     EXPECT_EQ(log.Recs[0].TkKind, 3);
     EXPECT_EQ(log.Recs[0].MtKind[1], 4);
     EXPECT_EQ(log.Recs[0].DoraIndi[2], T("6z"));
+}
+
+TEST_F(TurnTest, HeavenlyHandOnTheDealersDeal) {
+    Start(1, "123456789m11p567s", kComHand, "3z3z8p8p8s8s", "");
+    ASSERT_TRUE(g.SetMenu().f[5]);
+    g.MenuAgari();
+    EXPECT_EQ(view.winSit.TkKind, core::kTkFirstTurn);
+    EXPECT_EQ(g.agariRes.Man.YakuManFlg[1], 1) << "天和";
+    EXPECT_EQ(g.agariRes.PlyScorePM, 48000);
+}
+
+TEST_F(TurnTest, HandOfManOnTheDealersFirstDiscard) {
+    Start(1, "123456789m11p56s2s", kComHand, "3z3z8p8p8s8s", "");
+    // The ron comes before the user's riichi takes effect: no stick is paid.
+    g.MenuReach();
+    Click("2s");
+    EXPECT_EQ(g.agariRes.Man.YakuManFlg[3], 1) << "人和 for the COM's ron";
+    EXPECT_EQ(g.agariRes.ComScorePM, 32000);
+    EXPECT_EQ(g.agariRes.PlyScorePM, -32000);
+    EXPECT_EQ(g.agariRes.PlyScorePast, 25000);
+    EXPECT_EQ(g.ba.Oya, kCom) << "the dealer passes";
+}
+
+TEST_F(TurnTest, ComTsumoOnlyNeverRons) {
+    g.env.TumoOnly = 1;
+    Start(1, "123456789m11p56s2s", kComHand, "3z3z8p8p8s8s", "9m");
+    Click("2s");
+    EXPECT_EQ(g.AgariSide, 0);
+    EXPECT_EQ(g.ply[kCom].SuteCnt, 1);
+    EXPECT_EQ(g.PlayState, 1);
 }
 
 TEST_F(TurnTest, KanWithoutKanDoraRevealsNothing) {

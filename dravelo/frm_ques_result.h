@@ -1,0 +1,14 @@
+// frmQuesResult: the total of a question set and a comment on it.
+#pragma once
+
+#include "fixed_dialog.h"
+
+namespace dravelo {
+
+class FrmQuesResult : public FixedDialog {
+    Q_OBJECT
+  public:
+    FrmQuesResult(QWidget* parent, int points);
+};
+
+}  // namespace dravelo

@@ -1,0 +1,93 @@
+#include "pay_cells.h"
+
+#include <QStyle>
+
+#include "core/num_to_str.h"
+#include "core/score.h"
+
+namespace dravelo {
+namespace {
+
+QLabel* CellLabel(QWidget* parent, const QString& name, const QRect& r, int px) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(r);
+    l->setAlignment(Qt::AlignCenter);
+    QFont f = parent->font();
+    f.setPixelSize(px);
+    l->setFont(f);
+    return l;
+}
+
+QString Points(int32_t v) {
+    return QString::fromStdString(core::FullWidth(v));
+}
+
+}  // namespace
+
+void MarkLabel(QLabel* l) {
+    if (!l) return;
+    l->setProperty("mark", true);
+    l->style()->unpolish(l);
+    l->style()->polish(l);
+}
+
+KoCell MakeKoCell(QWidget* parent, int index, const QRect& ron, const QRect& tumo, int px) {
+    const int h = tumo.height() / 2;
+    KoCell c;
+    c.Ron = CellLabel(parent, QStringLiteral("lblKoRonScore_%1").arg(index), ron, px);
+    c.TumoS = CellLabel(parent, QStringLiteral("lblKoTumoScoreS_%1").arg(index),
+                        QRect(tumo.x(), tumo.y(), tumo.width(), h), px - 2);
+    c.TumoL = CellLabel(parent, QStringLiteral("lblKoTumoScoreL_%1").arg(index),
+                        QRect(tumo.x(), tumo.y() + h, tumo.width(), h), px - 2);
+    return c;
+}
+
+OyaCell MakeOyaCell(QWidget* parent, int index, const QRect& ron, const QRect& tumo, int px) {
+    OyaCell c;
+    c.Ron = CellLabel(parent, QStringLiteral("lblOyaRonScore_%1").arg(index), ron, px);
+    c.Tumo = CellLabel(parent, QStringLiteral("lblOyaTumoScore_%1").arg(index), tumo, px - 2);
+    return c;
+}
+
+void FillKo(KoCell& c, int32_t unit, bool roundUp) {
+    if (unit <= 0) return;
+    const core::Payment ron = core::CalPayment(unit, roundUp, false, false, false);
+    const core::Payment tumo = core::CalPayment(unit, roundUp, false, true, false);
+    c.Ron->setText(Points(ron.TotalScore));
+    c.TumoS->setText(Points(tumo.KoPay));
+    c.TumoL->setText(Points(tumo.OyaPay));
+}
+
+void FillOya(OyaCell& c, int32_t unit, bool roundUp) {
+    if (unit <= 0) return;
+    const core::Payment ron = core::CalPayment(unit, roundUp, true, false, false);
+    const core::Payment tumo = core::CalPayment(unit, roundUp, true, true, false);
+    c.Ron->setText(Points(ron.TotalScore));
+    c.Tumo->setText(Points(tumo.KoPay));
+}
+
+void MarkWin(const RefState& s, const SideHeads& ko, const SideHeads& oya, const KoCell& kc,
+             const OyaCell& oc, QLabel* cautionSaplomu) {
+    const SideHeads& side = s.Oya ? oya : ko;
+    MarkLabel(side.Title);
+    if (s.RonCells()) {
+        MarkLabel(side.Ron);
+        MarkLabel(s.Oya ? oc.Ron : kc.Ron);
+        if (s.Tumo && cautionSaplomu) {
+            cautionSaplomu->show();
+            MarkLabel(cautionSaplomu);
+        }
+        return;
+    }
+    MarkLabel(side.Tumo);
+    MarkLabel(side.CautionTumo);
+    if (s.Oya) {
+        MarkLabel(oc.Tumo);
+    } else {
+        MarkLabel(kc.TumoS);
+        MarkLabel(kc.TumoL);
+    }
+}
+
+}  // namespace dravelo
