@@ -30,10 +30,8 @@ class FraQuestion : public QFrame {
     // false when the key was not taken.
     bool ChooseKindByKey(int key);
 
+    // An answer box has the focus (QuesTyping).
     bool typing() const { return typing_; }
-    bool solved() const { return solved_; }
-    const AnsDat& answer() const { return ans_; }
-    const AnsCheck& check() const { return check_; }
 
   signals:
     void leaveRequested();

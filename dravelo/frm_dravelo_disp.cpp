@@ -73,13 +73,12 @@ void FrmDravelo::DispInst(int mode) {
             lblInst->setText(QStringLiteral("アガリ牌を選択して下さい"));
             break;
         case 3:
-            lblInst->setText(QStringLiteral("問題") + Q(core::FullWidth(ques.No)) +
-                             QStringLiteral("（") +
-                             (calc.dat.ZaKaze == 1 ? QStringLiteral("親") : QStringLiteral("子")) +
-                             QStringLiteral("の") +
-                             (calc.dat.AgariKind == 1 ? QStringLiteral("ツモ")
-                                                      : QStringLiteral("ロン")) +
-                             QStringLiteral("アガリです）"));
+            lblInst->setText(
+                QStringLiteral("問題") + Q(core::FullWidth(ques.No)) + QStringLiteral("（") +
+                (calc.dat.ZaKaze == 1 ? QStringLiteral("親") : QStringLiteral("子")) +
+                QStringLiteral("の") +
+                (calc.dat.AgariKind == 1 ? QStringLiteral("ツモ") : QStringLiteral("ロン")) +
+                QStringLiteral("アガリです）"));
             break;
         default:
             lblInst->setText(QString());

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "dravelo/model/oskel_entry.h"
 #include "dravelo/model/val.h"
 #include "frm_dravelo.h"
 #include "ui/input_box.h"
@@ -211,6 +212,10 @@ bool FrmDravelo::eventFilter(QObject* watched, QEvent* e) {
 void FrmDravelo::closeEvent(QCloseEvent* e) {
     // During a question set the user's own entry is kept, not the question.
     ini.LastDat = calc.QuesMode != 0 ? ques.EntrySave : PackHandRec(calc, DataComment);
+    // A log's win that only its game's rules make a win is kept as an entry.
+    if (oskel.Shown() && ini.LastDat.State == kStateResult && !WinsWithoutLogRules(calc)) {
+        ini.LastDat.State = kStateEntry;
+    }
     WriteSettings();
     if (!ui::AskOkCancel(this, QStringLiteral("    麻雀計算「Dravelo」を終了しますか？"))) {
         e->ignore();

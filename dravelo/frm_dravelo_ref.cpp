@@ -1,12 +1,15 @@
 // The main window's way into the reference and explanation windows: the "表示" menu
 // items and the result buttons "早見表", "計算式" and "役の説明".
 #include "frm_dravelo.h"
+#include "frm_hukeisan.h"
 #include "frm_tokuten1_4.h"
 #include "frm_tokuten_beginner.h"
 #include "frm_tokuten_chiitoi.h"
 #include "frm_tokuten_mangan.h"
 #include "frm_tokuten_siki.h"
 #include "frm_tokuten_yakuman.h"
+#include "frm_yaku.h"
+#include "frm_yougo.h"
 
 namespace dravelo {
 namespace {
@@ -29,13 +32,19 @@ void FrmDravelo::ConnectReference() {
     on(mnuDispScoreYakuman, &ShowRef<FrmTokutenYakuman>);
     on(mnuDispScoreBeginner, &ShowRef<FrmTokutenBeginner>);
     on(mnuDispSiki, &ShowRef<FrmTokutenSiki>);
+    on(mnuDispHu, &ShowRef<FrmHukeisan>);
+    connect(mnuDispYaku, &QAction::triggered, this, [this] { FrmYaku(this, calc).exec(); });
+    connect(mnuDispYougo, &QAction::triggered, this, [this] { FrmYougo(this, 2).exec(); });
     connect(cmdHayami, &QPushButton::clicked, this, &FrmDravelo::OnHayami);
+    connect(cmdYaku, &QPushButton::clicked, this, &FrmDravelo::OnYakuButton);
     connect(cmdSiki, &QPushButton::clicked, this, [this] { ShowRef<FrmTokutenSiki>(this, calc); });
 }
 
 void FrmDravelo::OnHayami() {
     const core::AgariSummary& s = calc.result.Summary;
-    if (s.Kind == 1) {
+    if (calc.SquMode == 2) {
+        ShowRef<FrmHukeisan>(this, calc);
+    } else if (s.Kind == 1) {
         ShowRef<FrmTokutenYakuman>(this, calc);
     } else if (calc.env.Beginner) {
         ShowRef<FrmTokutenBeginner>(this, calc);
@@ -48,6 +57,15 @@ void FrmDravelo::OnHayami() {
     }
 }
 
-void FrmDravelo::OnYakuButton() {}
+void FrmDravelo::OnYakuButton() {
+    if (calc.SquMode == 1) {
+        FrmYaku(this, calc).exec();
+        return;
+    }
+    // The fu terms fit a normal win that shows its fu; otherwise the meld terms.
+    const core::AgariSummary& s = calc.result.Summary;
+    const bool fuPage = s.Kind != 1 && !s.LimitFlg && !calc.env.Beginner;
+    FrmYougo(this, fuPage ? 1 : 2).exec();
+}
 
 }  // namespace dravelo

@@ -154,8 +154,8 @@ FrmTokuten1_4::FrmTokuten1_4(QWidget* parent, const RefState& s)
     MarkWin(st, koHeads, oyaHeads, capped ? KoCell{} : ko[i], capped ? OyaCell{} : oya[i], saplomu);
     // A two-player record pays even a 20-fu ツモ as a ロン: show what it paid.
     if (st.TwoPly && row == 0) {
-        const core::Payment p = core::CalPayment(core::NmlUnitScore(col + 1, Fu(row)), true,
-                                                 st.Oya, false, true);
+        const core::Payment p =
+            core::CalPayment(core::NmlUnitScore(col + 1, Fu(row)), true, st.Oya, false, true);
         (st.Oya ? oya[i].Ron : ko[i].Ron)->setText(FullQ(p.TotalScore));
     }
     Mark((st.Oya ? oyaHan : koHan)[col]);

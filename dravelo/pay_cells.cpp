@@ -1,5 +1,6 @@
 #include "pay_cells.h"
 
+#include <QFontMetrics>
 #include <QStyle>
 
 #include "core/num_to_str.h"
@@ -21,6 +22,19 @@ QLabel* CellLabel(QWidget* parent, const QString& name, const QRect& r, int px) 
 
 QString Points(int32_t v) {
     return QString::fromStdString(core::FullWidth(v));
+}
+
+// Long amounts (six digits) get a smaller font so that they stay inside their column.
+void SetPoints(QLabel* l, int32_t v) {
+    l->setText(Points(v));
+    // Measured in bold: a highlighted cell is drawn bold.
+    QFont f = l->font();
+    f.setBold(true);
+    while (f.pixelSize() > 9 && QFontMetrics(f).horizontalAdvance(l->text()) > l->width() - 6) {
+        f.setPixelSize(f.pixelSize() - 1);
+    }
+    f.setBold(false);
+    l->setFont(f);
 }
 
 }  // namespace
@@ -54,17 +68,17 @@ void FillKo(KoCell& c, int32_t unit, bool roundUp) {
     if (unit <= 0) return;
     const core::Payment ron = core::CalPayment(unit, roundUp, false, false, false);
     const core::Payment tumo = core::CalPayment(unit, roundUp, false, true, false);
-    c.Ron->setText(Points(ron.TotalScore));
-    c.TumoS->setText(Points(tumo.KoPay));
-    c.TumoL->setText(Points(tumo.OyaPay));
+    SetPoints(c.Ron, ron.TotalScore);
+    SetPoints(c.TumoS, tumo.KoPay);
+    SetPoints(c.TumoL, tumo.OyaPay);
 }
 
 void FillOya(OyaCell& c, int32_t unit, bool roundUp) {
     if (unit <= 0) return;
     const core::Payment ron = core::CalPayment(unit, roundUp, true, false, false);
     const core::Payment tumo = core::CalPayment(unit, roundUp, true, true, false);
-    c.Ron->setText(Points(ron.TotalScore));
-    c.Tumo->setText(Points(tumo.KoPay));
+    SetPoints(c.Ron, ron.TotalScore);
+    SetPoints(c.Tumo, tumo.KoPay);
 }
 
 void MarkWin(const RefState& s, const SideHeads& ko, const SideHeads& oya, const KoCell& kc,

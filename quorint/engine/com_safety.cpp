@@ -109,9 +109,10 @@ PiCode ComThink::Defence() {
             safest([&](PiCode t) { return c_.KeepValueMin[t] > 0 && c_.KeepValueMin[t] < limit; });
         if (c != 0 && c_.SafeAvg[c] >= 50) return c;
     }
+    // A value of 0 (an honour triplet) is never chosen by value.
     PiCode best = 0;
     for (PiCode c : core::kAllTiles) {
-        if (!held(c) || c_.SafeAvg[c] < 40) continue;
+        if (!held(c) || c_.SafeAvg[c] < 40 || c_.KeepValueMin[c] <= 0) continue;
         if (best == 0 || c_.KeepValueMin[c] < c_.KeepValueMin[best]) best = c;
     }
     return best;

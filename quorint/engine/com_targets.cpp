@@ -55,13 +55,15 @@ bool ComThink::SuitMeldsTerminalOrEndRun() const {
     return true;
 }
 
-ComThink::Choice ComThink::Decide(int t, int kind, const Flags& need, const Flags& unneeded,
-                                  bool lowKeep, bool quietIfNone) {
+ComThink::Choice ComThink::Decide(int t, int kind, const Flags& mine, const Flags& need,
+                                  const Flags& unneeded, bool lowKeep, bool quietIfNone) {
     Choice ch;
     (void)t;
     if (kind == kActSuteTumo) {
+        // The fourth tile of a pon is never needed (nothing left unseen), yet it
+        // belongs to the target: the added kan comes before any discard.
         for (PiCode c : core::kAllTiles) {
-            if (c_.View[c].Te == 1 && need[c] > 0 && p_.KanOpt[c] == 1) {
+            if (c_.View[c].Te == 1 && mine[c] > 0 && p_.KanOpt[c] == 1) {
                 ch.KanPi = c;
                 ch.KanKind = 3;
                 return ch;
@@ -72,8 +74,9 @@ ComThink::Choice ComThink::Decide(int t, int kind, const Flags& need, const Flag
     for (PiCode c : core::kAllTiles) any = any || unneeded[c] > 0;
     if (any) {
         if (lowKeep) {
+            // A value of 0 (an honour triplet) is never chosen by value.
             for (PiCode c : core::kAllTiles) {
-                if (unneeded[c] == 0) continue;
+                if (unneeded[c] == 0 || c_.KeepValueMin[c] <= 0) continue;
                 if (ch.SutePi == 0 || c_.KeepValueMin[c] < c_.KeepValueMin[ch.SutePi])
                     ch.SutePi = c;
             }
@@ -105,12 +108,13 @@ ComThink::Choice ComThink::RunTarget(int t, int kind) {
             target[t] = 2;
         }
     };
-    Flags need, unneeded;
+    Flags mine, need, unneeded;  // mine: the held tiles of the target
     // The default needs of the target's own tiles.
     auto defaults = [&](auto isTarget, bool pons) {
         for (PiCode c : core::kAllTiles) {
             const ComView& v = c_.View[c];
             if (v.Te == 0) continue;
+            if (isTarget(c)) mine[c] = 1;
             if (!isTarget(c)) {
                 unneeded[c] = 1;
             } else if (v.Te == 1) {
@@ -157,7 +161,7 @@ ComThink::Choice ComThink::RunTarget(int t, int kind) {
                     }
                 }
             }
-            return Decide(t, kind, need, unneeded, false, false);
+            return Decide(t, kind, need, need, unneeded, false, false);
         }
         case kTinrou:
         case kHonrou: {
@@ -186,7 +190,7 @@ ComThink::Choice ComThink::RunTarget(int t, int kind) {
             } else {
                 defaults([](int c) { return IsYao(c); }, true);
             }
-            return Decide(t, kind, need, unneeded, false, false);
+            return Decide(t, kind, mine, need, unneeded, false, false);
         }
         case kTuuii: {
             for (int i = 1; i <= p_.MentsCnt; ++i) {
@@ -200,19 +204,19 @@ ComThink::Choice ComThink::RunTarget(int t, int kind) {
             update(score, false);
             if (target[t] == 0) return {};
             defaults([](int c) { return IsJi(c); }, true);
-            return Decide(t, kind, need, unneeded, false, false);
+            return Decide(t, kind, mine, need, unneeded, false, false);
         }
         case kSyousuu:
         case kSyousan: {
             const bool winds = t == kSyousuu;
-            auto mine = [&](int c) { return winds ? core::IsWind(c) : core::IsDragon(c); };
+            auto honour = [&](int c) { return winds ? core::IsWind(c) : core::IsDragon(c); };
             if (!(t == kSyousan && target[t] == 1)) {
                 int score = 0, pair = 0;
                 for (int i = 1; i <= p_.MentsCnt; ++i) {
-                    if (p_.Ments[i].Suit == 0 && mine(p_.Ments[i].Pi)) score += winds ? 30 : 10;
+                    if (p_.Ments[i].Suit == 0 && honour(p_.Ments[i].Pi)) score += winds ? 30 : 10;
                 }
                 for (int c = 1; c <= 7; ++c) {
-                    if (!mine(c)) continue;
+                    if (!honour(c)) continue;
                     score += winds ? ScoreHeld(c, 5, 20, 30, true) : ScoreHeld(c, 1, 5, 10, true);
                     pair += c_.View[c].Te == 2;
                 }
@@ -220,7 +224,7 @@ ComThink::Choice ComThink::RunTarget(int t, int kind) {
                 update(score, false);
             }
             if (target[t] == 0) return {};
-            defaults(mine, winds);
+            defaults(honour, winds);
             if (!winds) {
                 bool set = false;
                 for (int c = 5; c <= 7; ++c)
@@ -233,7 +237,7 @@ ComThink::Choice ComThink::RunTarget(int t, int kind) {
                     }
                 }
             }
-            return Decide(t, kind, need, unneeded, true, true);
+            return Decide(t, kind, mine, need, unneeded, true, true);
         }
         case kHoniti: {
             int bestSuit = 1, bestCnt = -1;
@@ -261,7 +265,7 @@ ComThink::Choice ComThink::RunTarget(int t, int kind) {
                 GroupWishes(0);
                 GroupWishes(bestSuit);
             }
-            return Decide(t, kind, need, unneeded, false, true);
+            return Decide(t, kind, need, need, unneeded, false, true);
         }
         case kToitoi: {
             if (p_.ChiiSum > 0) {
@@ -287,6 +291,7 @@ ComThink::Choice ComThink::RunTarget(int t, int kind) {
             Flags rating;
             for (PiCode c : core::kAllTiles) {
                 const ComView& v = c_.View[c];
+                if (v.Te > 0) mine[c] = 1;  // every kind can be a triplet
                 if (v.Te == 1) {
                     unneeded[c] = 1;
                     rating[c] = static_cast<int16_t>(
@@ -310,13 +315,13 @@ ComThink::Choice ComThink::RunTarget(int t, int kind) {
                 }
                 if (ch.SutePi != 0) {
                     if (kind == kActSuteTumo) {
-                        const Choice k = Decide(t, kind, need, Flags{}, false, true);
+                        const Choice k = Decide(t, kind, mine, need, Flags{}, false, true);
                         if (k.KanPi != 0) return k;
                     }
                     return ch;
                 }
             }
-            return Decide(t, kind, need, unneeded, false, false);
+            return Decide(t, kind, mine, need, unneeded, false, false);
         }
         case kTyanta: {
             if (!SuitMeldsTerminalOrEndRun()) {
@@ -406,7 +411,9 @@ ComThink::Choice ComThink::RunTarget(int t, int kind) {
                     if (chii[c] && c_.ChiiWish[c] == 0) c_.ChiiWish[c] = chii[c];
                 }
             }
-            return Decide(t, kind, need, unneeded, false, false);
+            // Its melds are pons of terminals and honours only.
+            for (PiCode c : core::kAllTiles) mine[c] = c_.View[c].Te > 0 && IsYao(c);
+            return Decide(t, kind, mine, need, unneeded, false, false);
         }
         case kTiitoi: {
             if (p_.MentsCnt > 0) {

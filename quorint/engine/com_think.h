@@ -50,7 +50,8 @@ class ComThink {
 
     // Target helpers.
     int ScoreHeld(int c, int single, int pair, int three, bool needRest) const;
-    Choice Decide(int t, int kind, const Dim<int16_t, core::kMaxCode>& need,
+    Choice Decide(int t, int kind, const Dim<int16_t, core::kMaxCode>& mine,
+                  const Dim<int16_t, core::kMaxCode>& need,
                   const Dim<int16_t, core::kMaxCode>& unneeded, bool lowKeep, bool quietIfNone);
     bool SuitMeldsTerminal() const;
     bool SuitMeldsTerminalOrEndRun() const;

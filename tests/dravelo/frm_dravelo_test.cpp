@@ -402,10 +402,7 @@ class FrmDraveloTest : public QObject {
         QCOMPARE(ClosedCount(W().calc.entry), 0);
     }
 
-    void laterWindowsAreDisabled() {
-        for (const char* name : {"mnuDataQuorint", "mnuDataSaplomu"}) {
-            QVERIFY2(!MenuAction(W(), name)->isEnabled(), name);
-        }
+    void settingsWindows() {
         QVERIFY(MenuAction(W(), "mnuOptQuesEnv")->isEnabled());
         OnNextModal([](QWidget* m) {
             Shot(m, QStringLiteral("ques-env"));

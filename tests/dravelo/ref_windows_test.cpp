@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QHash>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "core/score.h"
+#include "dravelo/yaku_texts.h"
 #include "ui/app_start.h"
 #include "window_driver.h"
 
@@ -53,11 +55,14 @@ struct Snap {
     }
 };
 
-Snap Open(const std::function<void()>& action, const char* kind, const QString& shot) {
+// `during` runs in the open window before it is read and closed.
+Snap Open(const std::function<void()>& action, const char* kind, const QString& shot,
+          const std::function<void(QWidget*)>& during = {}) {
     Snap s;
     OnNextModal(
-        [&s, shot](QWidget* m) {
+        [&s, shot, during](QWidget* m) {
             s.seen = true;
+            if (during) during(m);
             s.title = m->windowTitle();
             for (QLabel* l : m->findChildren<QLabel*>()) {
                 if (l->objectName().isEmpty()) continue;
@@ -89,6 +94,54 @@ void ComparePayments(const Snap& s, int index, int32_t unit, bool roundUp, bool 
     QCOMPARE(s.N(I("lblOyaTumoScore", index)), koTumo ? long(oyaTumo.KoPay) : -1L);
 }
 
+QStringList Items(const QListWidget* l) {
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
+    return out;
+}
+
+QStringList Items(const QComboBox* c) {
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
+    return out;
+}
+
+// What the yaku window shows for one list entry.
+struct YakuPage {
+    QString text, goiText;
+    bool fits = false;  // the explanation fits its label
+    QStringList goi;
+    QList<int> pictures;  // -1 for a hidden slot
+};
+
+YakuPage ReadYakuPage(QWidget* m) {
+    YakuPage p;
+    auto* label = Find<QLabel>(m, QStringLiteral("lblYaku"));
+    p.text = label->text();
+    p.fits = label->sizeHint().width() <= label->width() &&
+             label->sizeHint().height() <= label->height();
+    p.goi = Items(Find<QComboBox>(m, QStringLiteral("cmbGoi")));
+    p.goiText = Find<QLabel>(m, QStringLiteral("lblGoi"))->text();
+    for (int i = 1; i <= 14; ++i) {
+        auto* img = Find<PicLabel>(m, QStringLiteral("imgTPi_%1").arg(i));
+        p.pictures << (img->isVisibleTo(m) ? img->picture() : -1);
+    }
+    return p;
+}
+
+// The glossary entries whose text does not fit the label; the first entry stays shown.
+QStringList OverflowingTerms(QWidget* m) {
+    auto* l = Find<QListWidget>(m, QStringLiteral("lstYougo"));
+    auto* text = Find<QLabel>(m, QStringLiteral("lblYougo"));
+    QStringList out;
+    for (int r = l->count() - 1; r >= 0; --r) {
+        l->setCurrentRow(r);
+        if (text->sizeHint().height() > text->height() || text->sizeHint().width() > text->width())
+            out << l->item(r)->text();
+    }
+    return out;
+}
+
 int LimitRow(int han) {
     return han >= 13 ? 4 : han >= 11 ? 3 : han >= 8 ? 2 : han >= 6 ? 1 : 0;
 }
@@ -105,11 +158,13 @@ class RefWindowsTest : public QObject {
 
     FrmDravelo& W() { return *w_; }
     void Press(const char* button) { Click(Find<QPushButton>(w_.get(), QLatin1String(button))); }
-    Snap Menu(const char* action, const char* kind, const QString& shot) {
-        return Open([this, action] { MenuAction(W(), action)->trigger(); }, kind, shot);
+    Snap Menu(const char* action, const char* kind, const QString& shot,
+              const std::function<void(QWidget*)>& during = {}) {
+        return Open([this, action] { MenuAction(W(), action)->trigger(); }, kind, shot, during);
     }
-    Snap Button(const char* button, const char* kind, const QString& shot) {
-        return Open([this, button] { Press(button); }, kind, shot);
+    Snap Button(const char* button, const char* kind, const QString& shot,
+                const std::function<void(QWidget*)>& during = {}) {
+        return Open([this, button] { Press(button); }, kind, shot, during);
     }
     void Win(std::string_view hand, int kind, std::string_view tile) {
         ClickTiles(W(), hand);
@@ -233,7 +288,7 @@ class RefWindowsTest : public QObject {
         Win("234m567p345s678s55p", 0, "2m");  // 平和 タンヤオ: 2 han 30 fu, 2000
         const Snap s = Button("cmdHayami", "frmTokuten1_4", QStringLiteral("ref-score14-ron"));
         QStringList want = {I("lblKoHan", 1), I("lblKoHu", 1), QStringLiteral("lblKoRon"),
-                                  I("lblKoRonScore", 5), QStringLiteral("lblKoScore")};
+                            I("lblKoRonScore", 5), QStringLiteral("lblKoScore")};
         want.sort();
         QCOMPARE(s.Marked(), want);
         QCOMPARE(s.N(I("lblKoRonScore", 5)), long(W().calc.result.Nml.TotalScore));
@@ -257,11 +312,11 @@ class RefWindowsTest : public QObject {
         QCOMPARE(W().calc.result.Nml.Kihonhu, int16_t(50));
         const Snap s = Button("cmdHayami", "frmTokuten1_4", QStringLiteral("ref-score14-capped"));
         QStringList want = {QStringLiteral("lblCautionKoMangan"),
-                                  I("lblKoHan", 3),
-                                  I("lblKoHu", 3),
-                                  QStringLiteral("lblKoRon"),
-                                  QStringLiteral("lblKoScore"),
-                                  I("lblKoScoreMangan", 3)};
+                            I("lblKoHan", 3),
+                            I("lblKoHu", 3),
+                            QStringLiteral("lblKoRon"),
+                            QStringLiteral("lblKoScore"),
+                            I("lblKoScoreMangan", 3)};
         want.sort();
         QCOMPARE(s.Marked(), want);
         const Snap f = Button("cmdSiki", "frmTokutenSiki", QStringLiteral("ref-siki-capped"));
@@ -276,12 +331,12 @@ class RefWindowsTest : public QObject {
         Win("11m33m55p77p99s22z66z", 1, "3m");  // 七対子 門前清ツモ: 3 han 25 fu
         const Snap s = Button("cmdHayami", "frmTokutenChiitoi", QStringLiteral("ref-chiitoi-tumo"));
         QStringList want = {QStringLiteral("lblCautionKoTumo"),
-                                  I("lblHan", 1),
-                                  QStringLiteral("lblKoHu"),
-                                  QStringLiteral("lblKoScore"),
-                                  QStringLiteral("lblKoTumo"),
-                                  I("lblKoTumoScoreL", 1),
-                                  I("lblKoTumoScoreS", 1)};
+                            I("lblHan", 1),
+                            QStringLiteral("lblKoHu"),
+                            QStringLiteral("lblKoScore"),
+                            QStringLiteral("lblKoTumo"),
+                            I("lblKoTumoScoreL", 1),
+                            I("lblKoTumoScoreS", 1)};
         want.sort();
         QCOMPARE(s.Marked(), want);
         QCOMPARE(s.T(I("lblKoTumoScoreS", 1)), QStringLiteral("８００"));
@@ -295,9 +350,8 @@ class RefWindowsTest : public QObject {
         QVERIFY(n.HanTotal >= 5);
         const int row = LimitRow(n.HanTotal);
         const Snap m = Button("cmdHayami", "frmTokutenMangan", QStringLiteral("ref-mangan-ron"));
-        QStringList want = {I("lblHan", row), QStringLiteral("lblKoRon"),
-                                  I("lblKoRonScore", row), QStringLiteral("lblKoScore"),
-                                  I("lblMangan", row)};
+        QStringList want = {I("lblHan", row), QStringLiteral("lblKoRon"), I("lblKoRonScore", row),
+                            QStringLiteral("lblKoScore"), I("lblMangan", row)};
         want.sort();
         QCOMPARE(m.Marked(), want);
         QCOMPARE(m.N(I("lblKoRonScore", row)), long(n.TotalScore));
@@ -307,8 +361,8 @@ class RefWindowsTest : public QObject {
         Win("555z666z777z234m11p", 1, "1p");  // 大三元 by the dealer, ツモ
         const Snap y = Button("cmdHayami", "frmTokutenYakuman", QStringLiteral("ref-yakuman-tumo"));
         QStringList wantY = {QStringLiteral("lblCautionOyaTumo"), I("lblBai", 0),
-                                   QStringLiteral("lblOyaScore"), QStringLiteral("lblOyaTumo"),
-                                   I("lblOyaTumoScore", 0)};
+                             QStringLiteral("lblOyaScore"), QStringLiteral("lblOyaTumo"),
+                             I("lblOyaTumoScore", 0)};
         wantY.sort();
         QCOMPARE(y.Marked(), wantY);
         QCOMPARE(y.N(I("lblOyaTumoScore", 0)), long(W().calc.result.Man.KoPay));
@@ -344,6 +398,214 @@ class RefWindowsTest : public QObject {
         const Snap f = Button("cmdSiki", "frmTokutenSiki", QStringLiteral("ref-siki-saplomu"));
         QVERIFY(f.T(QStringLiteral("lblSikiScore1")).startsWith(QStringLiteral("支払い　")));
         QCOMPARE(f.T(QStringLiteral("lblSikiScore2")), QString());
+    }
+
+    void yakuWindowByKind() {
+        QStringList all;
+        QHash<QString, YakuPage> pages;
+        QHash<int, QStringList> byKind;
+        bool kindEnabled = false;
+        QStringList badTexts;
+        const Snap s = Menu("mnuDispYaku", "frmYaku", QStringLiteral("yaku"), [&](QWidget* m) {
+            auto* kind = Find<QComboBox>(m, QStringLiteral("cmbYakuKind"));
+            auto* list = Find<QListWidget>(m, QStringLiteral("lstYaku"));
+            kindEnabled = kind->isEnabled();
+            all = Items(list);
+            // Every entry fits, starts with its name, and one line ends it.
+            for (int r = 0; r < list->count(); ++r) {
+                list->setCurrentRow(r);
+                const YakuPage p = ReadYakuPage(m);
+                pages.insert(all[r], p);
+                if (!p.fits || !p.text.startsWith(all[r]) || !p.text.endsWith(QLatin1Char('\n')) ||
+                    p.text.contains(QStringLiteral("／")))
+                    badTexts << all[r];
+            }
+            list->setCurrentRow(all.indexOf(QStringLiteral("七対子")));
+            Shot(m, QStringLiteral("yaku-chiitoi"));
+            for (int k = 1; k < kind->count(); ++k) {
+                kind->setCurrentIndex(k);
+                byKind.insert(k, Items(list));
+            }
+            kind->setCurrentIndex(7);
+            Shot(m, QStringLiteral("yaku-dora"));
+        });
+        QVERIFY(s.seen);
+        QCOMPARE(s.title, QStringLiteral("役の説明（役全般）"));
+        QVERIFY(kindEnabled);
+        QCOMPARE(all.size(), kYakuTexts + kYakuManTexts + 1);
+        QCOMPARE(all.first(), QStringLiteral("門前清ツモ"));
+        QCOMPARE(all.last(), QStringLiteral("ドラ"));
+        QVERIFY2(badTexts.isEmpty(), qPrintable(badTexts.join(QLatin1Char(' '))));
+        QCOMPARE(pages[QStringLiteral("門前清ツモ")].text,
+                 QStringLiteral("門前清ツモ（メンゼンチンツモ）《一飜役》\n\n門前で手を進め、ツモア"
+                                "ガリした役。\n"));
+
+        // 立直 names 聴牌 and 門前; an entry without example hides every slot.
+        const YakuPage& reach = pages[QStringLiteral("立直")];
+        QVERIFY(reach.goi.contains(QStringLiteral("聴牌")) &&
+                reach.goi.contains(QStringLiteral("門前")));
+        QCOMPARE(reach.goiText,
+                 QStringLiteral("門前（メンゼン）\nチー、ポン、カン（明槓）をしていない状態\n"));
+        QCOMPARE(reach.pictures, QList<int>(14, -1));
+        // Seven pairs without highlight; 一盃口 highlights the rest of the hand; plates.
+        const QList<int> chiitoi = {1102, 1102, 1111, 1111, 1115, 1115, 1122,
+                                    1122, 1127, 1127, 1128, 1128, 1139, 1139};
+        QCOMPARE(pages[QStringLiteral("七対子")].pictures, chiitoi);
+        QCOMPARE(pages[QStringLiteral("一盃口")].pictures.at(6), 1225);
+        QCOMPARE(pages[QStringLiteral("三槓子")].pictures.at(1), 1161);
+        QCOMPARE(pages[QStringLiteral("三槓子")].pictures.at(7), 1162);
+        // Dora: its glossary terms, first one shown.
+        const YakuPage& dora = pages[QStringLiteral("ドラ")];
+        QCOMPARE(dora.goi, (QStringList{QStringLiteral("数牌"), QStringLiteral("四風牌"),
+                                        QStringLiteral("三元牌")}));
+        QCOMPARE(dora.goiText, QStringLiteral("数牌（シューパイ）\n萬子、筒子、索子\n"));
+
+        QCOMPARE(byKind[3], (QStringList{QStringLiteral("混一色"), QStringLiteral("純チャン"),
+                                         QStringLiteral("二盃口")}));
+        QCOMPARE(byKind[4], QStringList{QStringLiteral("小三元")});
+        QCOMPARE(byKind[5], QStringList{QStringLiteral("清一色")});
+        QCOMPARE(byKind[6].size(), kYakuManTexts);
+        QCOMPARE(byKind[6].first(), QStringLiteral("天和"));
+        QCOMPARE(byKind[7], QStringList{QStringLiteral("ドラ")});
+        QCOMPARE(byKind[1].size() + byKind[2].size() + 5, kYakuTexts);
+    }
+
+    void yakuWindowAfterAWin() {
+        SetSeat(2);
+        ClickTiles(W(), "1m", Qt::ShiftModifier);  // indicator 1m: 2m is dora
+        Win("234m567p345s678s55p", 0, "2m");
+        QStringList list;
+        bool kindEnabled = true;
+        const Snap s = Button("cmdYaku", "frmYaku", QStringLiteral("yaku-agari"), [&](QWidget* m) {
+            list = Items(Find<QListWidget>(m, QStringLiteral("lstYaku")));
+            kindEnabled = Find<QComboBox>(m, QStringLiteral("cmbYakuKind"))->isEnabled();
+        });
+        QCOMPARE(s.title, QStringLiteral("役の説明（アガリ役）"));
+        QCOMPARE(list, (QStringList{QStringLiteral("平和"), QStringLiteral("タンヤオ"),
+                                    QStringLiteral("ドラ")}));
+        QVERIFY(!kindEnabled);
+        QVERIFY(
+            s.T(QStringLiteral("lblYaku")).startsWith(QStringLiteral("平和（ピンフ）《一飜役》")));
+
+        // View 2 of a normal win below the limits: the fu terms.
+        Press("cmdSquChange");
+        QStringList terms, overflow;
+        const Snap y =
+            Button("cmdYaku", "frmYougo", QStringLiteral("yaku-yougo-fu"), [&](QWidget* m) {
+                auto* l = Find<QListWidget>(m, QStringLiteral("lstYougo"));
+                terms = Items(l);
+                overflow = OverflowingTerms(m);
+                l->setCurrentRow(1);
+                Shot(m, QStringLiteral("yaku-yougo-fu-ments"));
+                l->setCurrentRow(terms.size() - 1);
+            });
+        QCOMPARE(y.title, QStringLiteral("用語説明（基本符関連）"));
+        QVERIFY2(overflow.isEmpty(), qPrintable(overflow.join(QLatin1Char(' '))));
+        QCOMPARE(terms, (QStringList{QStringLiteral("基本符"), QStringLiteral("面子"),
+                                     QStringLiteral("雀頭"), QStringLiteral("待ち"),
+                                     QStringLiteral("アガリ"), QStringLiteral("門前加符"),
+                                     QStringLiteral("副底")}));
+        QCOMPARE(y.T(QStringLiteral("lblYougo")),
+                 QStringLiteral("副底（フーテイ）\n\n基本符のベースとなる符。\n２０符固定。\n"));
+    }
+
+    void yakuWindowAfterAYakuman() {
+        Win("555z666z777z234m11p", 0, "1p");
+        QStringList list;
+        Button("cmdYaku", "frmYaku", QStringLiteral("yaku-agari-yakuman"),
+               [&](QWidget* m) { list = Items(Find<QListWidget>(m, QStringLiteral("lstYaku"))); });
+        QCOMPARE(list, QStringList{QStringLiteral("大三元")});
+        Press("cmdSquChange");
+        const Snap y = Button("cmdYaku", "frmYougo", QStringLiteral("yaku-yougo-ments-result"));
+        QCOMPARE(y.title, QStringLiteral("用語説明（面子関連）"));
+    }
+
+    void yougoFromTheMenu() {
+        QStringList terms, overflow;
+        const Snap y =
+            Menu("mnuDispYougo", "frmYougo", QStringLiteral("yaku-yougo-ments"), [&](QWidget* m) {
+                terms = Items(Find<QListWidget>(m, QStringLiteral("lstYougo")));
+                overflow = OverflowingTerms(m);
+            });
+        QVERIFY2(overflow.isEmpty(), qPrintable(overflow.join(QLatin1Char(' '))));
+        QCOMPARE(y.title, QStringLiteral("用語説明（面子関連）"));
+        QCOMPARE(terms.size(), 9);
+        QCOMPARE(terms.at(1), QStringLiteral("（刻子）"));
+        QVERIFY(y.T(QStringLiteral("lblYougo")).startsWith(QStringLiteral("順子（シュンツ）\n\n")));
+    }
+
+    void fuTableMarksTheSetsOfTheHand_data() {
+        QTest::addColumn<QString>("hand");
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<bool>("riichi");
+        QTest::addColumn<QStringList>("marked");
+        QTest::addColumn<QString>("sikiHu");
+        QTest::addColumn<QString>("terminalAnkou");  // the cell of 暗刻 of terminals
+        // 三暗刻: two terminal triplets and a simple one, a 中 pair, a closed wait.
+        QTest::newRow("closed-triplets")
+            << "111m999p222s77z35p4p"
+            << "4p" << false
+            << QStringList{I("lblKoKaHu", 2),          I("lblKoKaHu", 3),  I("lblKoKaKind", 1),
+                           I("lblAtamaKind", 0),       I("lblAtamaHu", 0), I("lblMachiKind", 1),
+                           I("lblMachiHu", 1),         I("lblAgari", 0),   I("lblKahu", 1),
+                           QStringLiteral("lblHuutei")}
+            << QStringLiteral("２０\n２\n２\n０\n１０\n２０\n----------\n５４")
+            << QStringLiteral("８符\n（２組）");
+        // The ロン tile completes 666s on a シャンポン wait: a 明刻 in a closed hand.
+        QTest::newRow("ron-completes-triplet")
+            << "111m234p345s77z666s"
+            << "6s" << true
+            << QStringList{I("lblKoKaHu", 0),
+                           I("lblKoKaHu", 3),
+                           I("lblKoKaKind", 0),
+                           I("lblKoKaKind", 1),
+                           I("lblAtamaKind", 0),
+                           I("lblAtamaHu", 0),
+                           QStringLiteral("lblMachiHu0"),
+                           I("lblAgari", 0),
+                           I("lblKahu", 1),
+                           QStringLiteral("lblHuutei")}
+            << QStringLiteral("１０\n２\n０\n０\n１０\n２０\n----------\n４２")
+            << QStringLiteral("８符");
+    }
+
+    void fuTableMarksTheSetsOfTheHand() {
+        QFETCH(QString, hand);
+        QFETCH(QString, tile);
+        QFETCH(bool, riichi);
+        QFETCH(QStringList, marked);
+        QFETCH(QString, sikiHu);
+        QFETCH(QString, terminalAnkou);
+        SetSeat(2);
+        if (riichi) SetRiichi();
+        Win(hand.toStdString(), 0, tile.toStdString());
+        Press("cmdSquChange");
+        QString yougoTitle;
+        const Snap f = Button("cmdHayami", "frmHukeisan",
+                              QStringLiteral("ref-hukeisan-result-") + QTest::currentDataTag(),
+                              [&](QWidget* m) {
+                                  OnNextModal(
+                                      [&](QWidget* y) {
+                                          yougoTitle = y->windowTitle();
+                                          Find<QPushButton>(y, QStringLiteral("cmdClose"))->click();
+                                      },
+                                      "frmYougo");
+                                  Find<QPushButton>(m, QStringLiteral("cmdYougo"))->click();
+                              });
+        QCOMPARE(f.title, QStringLiteral("基本符早見表"));
+        QCOMPARE(yougoTitle, QStringLiteral("用語説明（基本符関連）"));
+        marked.sort();
+        QCOMPARE(f.Marked(), marked);
+        QCOMPARE(f.T(QStringLiteral("lblSikiHu")), sikiHu);
+        QCOMPARE(f.T(I("lblKoKaHu", 3)), terminalAnkou);
+    }
+
+    void fuTableOutsideAResult() {
+        const Snap plain = Menu("mnuDispHu", "frmHukeisan", QStringLiteral("ref-hukeisan"));
+        QVERIFY(plain.seen);
+        QVERIFY(plain.Marked().isEmpty());
+        QCOMPARE(plain.T(QStringLiteral("lblSikiHu")), QString());
+        QCOMPARE(plain.T(I("lblKoKaHu", 7)), QStringLiteral("３２符"));
     }
 };
 

@@ -1,6 +1,7 @@
 // The computer players' pieces that carry the most risk, on small hands.
 #include <gtest/gtest.h>
 
+#include "auto_player.h"
 #include "com_think.h"
 #include "scripted_table.h"
 
@@ -39,6 +40,30 @@ class ComTest : public ::testing::Test {
             g.Ba.SuteHist[++g.Ba.SuteCnt] = c;
             p.LastSuteIdx = g.Ba.SuteCnt;
         }
+    }
+    // Seat h holds a meld made from a discard of the seat before it.
+    void Meld(int h, std::string_view tiles, int kind) {
+        PlyInfo& p = g.Ply[h];
+        const auto v = Tiles(tiles);
+        MentsRec& m = p.Ments[++p.MentsCnt];
+        m.Kind = static_cast<int16_t>(kind);
+        m.Pi = kind == kMentsChii ? v[1] : v[0];
+        for (int i = 1; i <= 3; ++i) m.MentsPi[i] = v[static_cast<size_t>(i - 1)];
+        m.OpenFlg = 1;
+        m.FromHNo = static_cast<int16_t>(h == 1 ? 4 : h - 1);
+        m.Suit = static_cast<int16_t>(m.Pi / 10);
+        ++p.NakiMentsSum;
+        p.NakiMentsIdx[p.NakiMentsSum] = p.MentsCnt;
+        if (kind == kMentsChii) ++p.ChiiSum;
+        if (kind == kMentsPon) ++p.PonSum;
+        g.SetPiMap(p);
+    }
+    // Seat h has just drawn its last tile.
+    void Drawn(int h) {
+        PlyInfo& p = g.Ply[h];
+        p.SuteFlg = 1;
+        p.TumoPi = p.TePi[p.PiSum];
+        g.SetKanOpt(p);
     }
     ComThink Analyse(int h) {
         g.Com[h] = ComInfo{};
@@ -193,6 +218,124 @@ TEST_F(ComTest, KokusiTargetByTurnsLeft) {
     Hand(2, "19m19p19s12z234567m");
     g.PlyThink(2, kActSuteTumo);
     EXPECT_EQ(g.Com[2].Target[kKokusi], 0);
+}
+
+TEST_F(ComTest, TargetMakesTheAddedKanOfItsPon) {
+    // The fourth tile of a pon has nothing left unseen, yet it belongs to the target:
+    // after a draw the strategy makes the added kan instead of discarding.
+    struct Case {
+        const char* meld;
+        const char* hand;  // the drawn tile last
+        const char* kan;
+        int target;
+    };
+    const Case cases[] = {
+        {"555z", "667z148m26p39s5z", "5z", kSyousan},  // dragons
+        {"222m", "555p99p77s341z2m", "2m", kToitoi},   // a simple of a pon hand
+    };
+    for (const Case& c : cases) {
+        g.Ply[2] = PlyInfo{};
+        g.Ply[2].HNo = 2;
+        g.Ply[2].ZaKaze = 2;
+        g.Com[2] = ComInfo{};
+        Hand(2, c.hand);
+        Meld(2, c.meld, kMentsPon);
+        Drawn(2);
+        ASSERT_EQ(g.Ply[2].KanOpt[T(c.kan)], 1) << c.hand;
+        const ThinkResult r = g.PlyThink(2, kActSuteTumo);
+        EXPECT_EQ(g.Com[2].Target[c.target], 1) << c.hand;
+        EXPECT_EQ(r.KanPi, T(c.kan)) << c.hand;
+        EXPECT_EQ(r.KanKind, 3) << c.hand;
+        // After a call there is no kan: a tile of the hand is discarded.
+        const ThinkResult after = g.PlyThink(2, kActSuteNaki);
+        EXPECT_EQ(after.KanPi, 0) << c.hand;
+        EXPECT_NE(Game::FindPi(g.Ply[2], after.SutePi), 0) << c.hand;
+    }
+    EXPECT_TRUE(screen.thinkErrors.empty());
+}
+
+TEST_F(ComTest, HonourTripletIsNeverChosenByValue) {
+    // Winds pursued (three wind pairs and 北) with a 白 triplet and a lone 9p as the
+    // unneeded tiles: the triplet's value 0 must not make it the discard.
+    Hand(2, "112233z4z555z9p");
+    Meld(2, "234m", kMentsChii);
+    const ThinkResult r = g.PlyThink(2, kActSuteNaki);
+    EXPECT_EQ(g.Com[2].Target[kSyousuu], 1);
+    EXPECT_EQ(r.SutePi, T("9p"));
+
+    // Defence with no tile safe enough by the limits: among tiles at 40 or more the
+    // lowest value, never a tile of the triplet.
+    Hand(3, "555z1m5m8m2p5p9p1s5s9s2z");
+    River(4, "9m");
+    g.Ply[4].Reach = 2;
+    g.Ply[4].ReachSuteCnt = g.Ba.SuteCnt;
+    g.Ba.ReachCnt = 1;
+    ComThink t = Analyse(3);
+    t.CalSafePiLevelR();
+    const PiCode d = t.Defence();
+    EXPECT_NE(d, T("5z"));
+    EXPECT_NE(Game::FindPi(g.Ply[3], d), 0);
+    EXPECT_GE(t.c_.SafeAvg[d], 40);
+    EXPECT_GT(t.c_.KeepValueMin[d], 0);
+}
+
+TEST(ThinkTblTest, ThresholdsOnlyRiseAsTheWallShrinks) {
+    for (int t = 1; t <= kTargetCnt; ++t) {
+        if (t == 5) continue;  // not used
+        EXPECT_GT(ThinkTbl(t, 17), 0) << t;
+        for (int k = 0; k < 17; ++k) EXPECT_GE(ThinkTbl(t, k), ThinkTbl(t, k + 1)) << t << " " << k;
+        // Outside the table the nearest column holds.
+        EXPECT_EQ(ThinkTbl(t, 40), ThinkTbl(t, 17)) << t;
+        EXPECT_EQ(ThinkTbl(t, -1), ThinkTbl(t, 0)) << t;
+    }
+}
+
+TEST(ComPlay, CallsOnlyThroughTargetsAndNeverInRiichi) {
+    // Whole games with the thinking on every seat: every call a computer seat makes
+    // comes from a pursued target, is a chii or a pon (never an open kan), and no
+    // seat in riichi calls or is offered a call.
+    TestScreen screen;
+    Game g(screen, 20261213);
+    g.Files.Enabled = false;
+    std::string failure;
+    Dim<int16_t, 4> naki;
+    long calls = 0;
+    g.Observer = [&](const Game& gm) {
+        for (int s = 1; s <= 4; ++s) {
+            const PlyInfo& p = gm.Ply[s];
+            if (p.NakiMentsSum < naki[s]) naki[s] = 0;  // a new hand
+            if (p.Reach >= 1) {
+                for (const NakiOptEntry& e : p.NakiOpt) {
+                    for (int d : e.Decide) {
+                        // A ron stays open to a seat in riichi.
+                        if (d != 0 && d != kDecRon && failure.empty())
+                            failure = "call option in riichi";
+                    }
+                }
+            }
+            if (p.NakiMentsSum == naki[s]) continue;
+            naki[s] = p.NakiMentsSum;
+            ++calls;
+            const MentsRec& m = p.Ments[p.NakiMentsIdx[p.NakiMentsSum]];
+            if (p.Reach != 0 && failure.empty()) failure = "call in riichi";
+            if (s == 1) continue;
+            bool pursued = false;
+            for (int t = 1; t <= kTargetCnt; ++t) pursued = pursued || gm.Com[s].Target[t] != 0;
+            if (!pursued && failure.empty()) failure = "call without a target";
+            if (m.Kind != kMentsChii && m.Kind != kMentsPon && failure.empty())
+                failure = "computer open kan";
+        }
+    };
+    g.HandObserver = [&](const Game&) { naki.fill(0); };
+    AutoPlayer user(g);
+    g.Set.SiaiSum = 5;
+    for (int game = 0; game < 4 && failure.empty(); ++game) {
+        g.StartGame();
+        user.PlayGame();
+    }
+    EXPECT_EQ(failure, "");
+    EXPECT_GT(calls, 0);
+    EXPECT_TRUE(screen.thinkErrors.empty());
 }
 
 }  // namespace

@@ -1,0 +1,329 @@
+// Browsing the games' win logs in the calculator: the list window, the filters, the
+// loaded win evaluated under the log's rules, and the keys stepping through the wins.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "core/notation.h"
+#include "ui/app_start.h"
+#include "window_driver.h"
+#include "winlog/agari_log_writer.h"
+#include "winlog/agari_midasi.h"
+
+using namespace dravelo;
+using namespace dravelo::test;
+using winlog::AgariLogRec;
+using winlog::LogSource;
+
+namespace {
+
+core::PiCode Tile(std::string_view t) {
+    core::PiCode p = 0;
+    std::string error;
+    core::ParseTile(t, p, error);
+    return p;
+}
+
+struct Meld {
+    int kind;
+    const char* tile;
+};
+
+AgariLogRec Rec(std::string_view closed, std::vector<Meld> melds, int kind, const char* win) {
+    AgariLogRec r;
+    std::vector<core::PiCode> codes;
+    std::string error;
+    core::ParseTiles(closed, codes, error);
+    for (size_t i = 0; i < codes.size(); ++i) r.TPi[static_cast<int>(i) + 1] = codes[i];
+    for (size_t m = 0; m < melds.size(); ++m) {
+        r.MtKind[static_cast<int>(m) + 1] = static_cast<int16_t>(melds[m].kind);
+        r.MtPi[static_cast<int>(m) + 1] = Tile(melds[m].tile);
+    }
+    r.AgariKind = static_cast<int16_t>(kind);
+    r.AgariPi = Tile(win);
+    return r;
+}
+
+const core::Dim<std::string, 4> kNames{"あなた", "北斗", "西海", "南海"};
+
+void Add(LogSource s, AgariLogRec r, int siai, int ply, const char* value) {
+    r.SiaiNo = static_cast<int16_t>(siai);
+    r.PlyNo = static_cast<int16_t>(ply);
+    const std::string name = s == LogSource::Quorint ? kNames[ply]
+                             : ply == 1              ? std::string("あなた")
+                                                     : std::string("ＣＯＭ");
+    r.Midasi = winlog::MakeAgariMidasi(r, name, value);
+    QVERIFY(winlog::AppendAgariLog(winlog::AgariLogPath(s), r));
+}
+
+// A four-player game played with 食いタン なし: three wins over two hanchan.
+void WriteQuorintLog() {
+    QVERIFY(winlog::StartQuorintLog(winlog::AgariLogPath(LogSource::Quorint), kNames, 0));
+    AgariLogRec tanyao = Rec("234p678s456s88p", {{core::kTii, "4m"}}, 0, "8p");
+    tanyao.ZaKaze = 2;
+    Add(LogSource::Quorint, tanyao, 1, 2, "一飜");
+    AgariLogRec riichi = Rec("123m456m789m234p55s", {}, 0, "5s");
+    riichi.ReachKind = 1;
+    riichi.Reachboo = 1;
+    riichi.DoraIndi[1] = Tile("1z");
+    riichi.UraIndi[1] = Tile("9p");
+    riichi.FuriPos = 3;
+    Add(LogSource::Quorint, riichi, 1, 1, "三飜");
+    AgariLogRec tumo = Rec("234m456p678s345s77p", {}, 1, "7p");
+    tumo.ZaKaze = 3;
+    tumo.FuriPos = 2;
+    tumo.DoraIndi[1] = Tile("6p");
+    Add(LogSource::Quorint, tumo, 2, 1, "四飜");
+}
+
+// A two-player game with the special yaku: 三連刻 by tsumo, and a ron.
+void WriteSaplomuLog() {
+    QVERIFY(winlog::StartSaplomuLog(winlog::AgariLogPath(LogSource::Saplomu), 1));
+    AgariLogRec sanRenKo =
+        Rec("789p11z", {{core::kPon, "1m"}, {core::kPon, "2m"}, {core::kPon, "3m"}}, 1, "7p");
+    sanRenKo.ZaKaze = 2;
+    sanRenKo.Tumiboo = 1;
+    sanRenKo.Reachboo = 1;
+    Add(LogSource::Saplomu, sanRenKo, 1, 2, "二飜");
+    AgariLogRec ron = Rec("123m456m789m234p55s", {}, 0, "5s");
+    ron.KyokuNo = 2;
+    ron.FuriPos = 3;
+    Add(LogSource::Saplomu, ron, 1, 1, "二飜");
+}
+
+QStringList ComboItems(QWidget* dlg, const char* name) {
+    auto* c = Find<QComboBox>(dlg, QLatin1String(name));
+    QStringList items;
+    for (int i = 0; i < c->count(); ++i) items << c->itemText(i);
+    return items;
+}
+
+QListWidget* List(QWidget* dlg) {
+    return Find<QListWidget>(dlg, QStringLiteral("lstAgariMidasi"));
+}
+
+void Choose(QWidget* dlg, int hanchan, int ply) {
+    Find<QComboBox>(dlg, QStringLiteral("cmbHanchanNo"))->setCurrentIndex(hanchan);
+    Find<QComboBox>(dlg, QStringLiteral("cmbPlyName"))->setCurrentIndex(ply);
+}
+
+}  // namespace
+
+class FrmOskelTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir dir_;
+    QString oldDir_;
+    std::unique_ptr<FrmDravelo> w_;
+
+    FrmDravelo& W() { return *w_; }
+    QString T(const char* label) { return Text(w_.get(), QLatin1String(label)); }
+    // Opens a log's list window, lets `inside` work on it and closes it with `button`.
+    void OpenLog(const char* menu, const std::function<void(QWidget*)>& inside,
+                 const char* button = "cmdExe") {
+        bool opened = false;
+        OnNextModal(
+            [&](QWidget* dlg) {
+                opened = true;
+                inside(dlg);
+                Click(Find(dlg, QLatin1String(button)));
+            },
+            "frmOskel");
+        MenuAction(W(), menu)->trigger();
+        QVERIFY(opened);
+    }
+    void Key(Qt::Key k) { QTest::keyClick(w_.get(), k); }
+
+  private slots:
+    void initTestCase() {
+        ui::StartApplication(*qApp);
+        QVERIFY(dir_.isValid());
+        oldDir_ = QDir::currentPath();
+    }
+    void init() {
+        QDir(dir_.path()).removeRecursively();
+        QDir().mkpath(dir_.path());
+        QDir::setCurrent(dir_.path());
+        w_ = std::make_unique<FrmDravelo>();
+        w_->Start(false);
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    }
+    void cleanup() {
+        w_->hide();
+        w_.reset();
+        QDir::setCurrent(oldDir_);
+    }
+
+    void quorintWinFilteredAndLoaded() {
+        WriteQuorintLog();
+        QVERIFY(MenuAction(W(), "mnuDataQuorint")->isEnabled());
+        OpenLog("mnuDataQuorint", [](QWidget* dlg) {
+            QCOMPARE(dlg->windowTitle(), QStringLiteral("Quorintデータ"));
+            QCOMPARE(ComboItems(dlg, "cmbHanchanNo"), QStringList({"全部", "１", "２"}));
+            QCOMPARE(ComboItems(dlg, "cmbPlyName"),
+                     QStringList({"全部", "あなた", "北斗", "西海", "南海"}));
+            QCOMPARE(List(dlg)->count(), 3);
+            Choose(dlg, 0, 1);
+            QCOMPARE(List(dlg)->count(), 2);
+            QCOMPARE(List(dlg)->currentRow(), 0);
+            Shot(dlg, QStringLiteral("log-list"));
+            Choose(dlg, 2, 1);
+            QCOMPARE(List(dlg)->count(), 1);
+            QCOMPARE(List(dlg)->item(0)->text(),
+                     QStringLiteral("半荘２東一局０本場＜あなた＞四飜"));
+        });
+        QCOMPARE(W().windowTitle(),
+                 QStringLiteral(
+                     "Quorintデータ／半荘２東一局０本場＜あなた＞四飜　　　｛食いタンなし｝"));
+        QCOMPARE(W().calc.CalState, int16_t(3));
+        QVERIFY(T("lblYaku").contains(QStringLiteral("タンヤオ")));
+        // A tsumo of a non-dealer in the four-player game: paid by three seats.
+        QVERIFY(T("lblScore").contains(QStringLiteral("点・")));
+        QVERIFY(T("lblScore").contains(QStringLiteral("北家")));
+        QVERIFY(MenuAction(W(), "mnuDataQuorint")->isEnabled());
+        Shot(w_.get(), QStringLiteral("log-record"));
+        // It wins without the log's rules too: the output window opens.
+        bool fileOpened = false;
+        OnNextModal(
+            [&](QWidget* f) {
+                fileOpened = true;
+                Click(Find(f, QStringLiteral("cmdCansel")));
+            },
+            "frmFile");
+        MenuAction(W(), "mnuFileOutput")->trigger();
+        QVERIFY(fileOpened);
+    }
+
+    void openTanyaoOfAKuitanNashiLogDoesNotWin() {
+        WriteQuorintLog();
+        const QString warned = AnswerBox([&] {
+            OpenLog("mnuDataQuorint", [](QWidget* dlg) {
+                Choose(dlg, 0, 2);
+                QCOMPARE(List(dlg)->count(), 1);
+            });
+        });
+        QCOMPARE(warned, QStringLiteral("アガれません！！"));
+        QCOMPARE(W().calc.CalState, int16_t(1));
+        QVERIFY(W().windowTitle().endsWith(QStringLiteral("＜北斗＞一飜　　　｛食いタンなし｝")));
+        QCOMPARE(W().calc.rules.KuitanFlg, int16_t(0));
+        // The filter choice is kept for the next opening.
+        OpenLog("mnuDataQuorint", [](QWidget* dlg) {
+            QCOMPARE(Find<QComboBox>(dlg, QStringLiteral("cmbPlyName"))->currentIndex(), 2);
+            Choose(dlg, 0, 1);
+        });
+        QVERIFY(W().windowTitle().contains(QStringLiteral("＜あなた＞三飜")));
+        // リセット ends the browsing: the calculator's own rules again.
+        MenuAction(W(), "mnuDataReset")->trigger();
+        QCOMPARE(W().windowTitle(), QStringLiteral("麻雀計算「Dravelo」"));
+        QCOMPARE(W().calc.rules.KuitanFlg, int16_t(1));
+    }
+
+    void keysStepThroughTheListedWins() {
+        WriteQuorintLog();
+        // あなた's wins only: the second and third record of the file.
+        OpenLog("mnuDataQuorint", [](QWidget* dlg) { Choose(dlg, 0, 1); });
+        const auto shows = [this](const char* label) {
+            return W().windowTitle().contains(QString::fromUtf8(label));
+        };
+        QVERIFY(shows("半荘１東一局０本場＜あなた＞三飜"));
+        Key(Qt::Key_Z);  // already the first: stays
+        QVERIFY(shows("半荘１東一局０本場＜あなた＞三飜"));
+        Key(Qt::Key_X);
+        QVERIFY(shows("半荘２東一局０本場＜あなた＞四飜"));
+        Key(Qt::Key_X);  // already the last: stays
+        QVERIFY(shows("半荘２東一局０本場＜あなた＞四飜"));
+        QCOMPARE(W().calc.CalState, int16_t(3));
+        Key(Qt::Key_A);  // the first of the filter, not 北斗's win of the file
+        QVERIFY(shows("半荘１東一局０本場＜あなた＞三飜"));
+        QCOMPARE(W().calc.CalState, int16_t(3));
+        QVERIFY(T("lblYaku").contains(QStringLiteral("立直")));
+        Key(Qt::Key_S);
+        QVERIFY(shows("半荘２東一局０本場＜あなた＞四飜"));
+
+        // "最新データ" over all wins: the last of the file.
+        OpenLog(
+            "mnuDataQuorint", [](QWidget* dlg) { Choose(dlg, 0, 0); }, "cmdNewData");
+        QVERIFY(shows("半荘２東一局０本場＜あなた＞四飜"));
+        Key(Qt::Key_Z);
+        QVERIFY(shows("半荘１東一局０本場＜あなた＞三飜"));
+
+        // ロン解除 ends the browsing; the keys then do nothing.
+        Click(Find(w_.get(), QStringLiteral("cmdAgariRon")));
+        QCOMPARE(W().calc.CalState, int16_t(1));
+        QCOMPARE(W().windowTitle(), QStringLiteral("麻雀計算「Dravelo」"));
+        Key(Qt::Key_S);
+        QCOMPARE(W().calc.CalState, int16_t(1));
+        QCOMPARE(W().windowTitle(), QStringLiteral("麻雀計算「Dravelo」"));
+    }
+
+    void saplomuWinIsPaidByTheOneOpponent() {
+        WriteSaplomuLog();
+        OpenLog("mnuDataSaplomu", [](QWidget* dlg) {
+            QCOMPARE(dlg->windowTitle(), QStringLiteral("Saplomuデータ"));
+            QCOMPARE(ComboItems(dlg, "cmbPlyName"), QStringList({"全部", "あなた", "ＣＯＭ"}));
+            QCOMPARE(List(dlg)->count(), 2);
+            Choose(dlg, 1, 2);
+            QCOMPARE(List(dlg)->count(), 1);
+        });
+        QCOMPARE(
+            W().windowTitle(),
+            QStringLiteral("Saplomuデータ／半荘１東一局１本場＜ＣＯＭ＞二飜　　　｛特殊役あり｝"));
+        QCOMPARE(W().calc.CalState, int16_t(3));
+        QVERIFY(T("lblYaku").contains(QStringLiteral("三連刻")));
+        const QString score = T("lblScore");
+        // A tsumo paid as a ロン: no share line, the winner and the one opponent.
+        QVERIFY2(!score.contains(QStringLiteral("（")), qPrintable(score));
+        QVERIFY2(score.contains(QStringLiteral("南家　＋３９００点")), qPrintable(score));
+        QVERIFY2(score.contains(QStringLiteral("東家　－２９００点")), qPrintable(score));
+        QVERIFY2(!score.contains(QStringLiteral("西家")), qPrintable(score));
+        Shot(w_.get(), QStringLiteral("log-saplomu"));
+        // Without the log's rules the hand has no yaku: it cannot go to a data file.
+        const QString warned = AnswerBox([&] { MenuAction(W(), "mnuFileOutput")->trigger(); });
+        QCOMPARE(warned, QStringLiteral("このデータは出力できません！！"));
+        QVERIFY(W().windowTitle().startsWith(QStringLiteral("Saplomuデータ／")));
+        QCOMPARE(W().calc.CalState, int16_t(3));
+        QVERIFY(T("lblYaku").contains(QStringLiteral("三連刻")));
+        // Nor is it kept as a result for the next start.
+        AnswerBox([&] { W().close(); });
+        QCOMPARE(W().ini.LastDat.State, int16_t(1));
+        QCOMPARE(W().ini.LastDat.Rows[Tile("1m")].Pon, int16_t(1));
+    }
+
+    void questionSetEndsTheBrowsing() {
+        WriteSaplomuLog();
+        OpenLog("mnuDataSaplomu", [](QWidget*) {});
+        QVERIFY(W().oskel.Shown());
+        MenuAction(W(), "mnuFileQuestion")->trigger();
+        QCOMPARE(W().calc.QuesMode, int16_t(1));
+        QVERIFY(!W().oskel.Shown());
+        QCOMPARE(W().calc.rules.SpYakuFlg, int16_t(0));
+        QCOMPARE(W().calc.rules.TwoPlyFlg, int16_t(0));
+        QVERIFY(!W().calc.twoPlyLog);
+        QCOMPARE(W().windowTitle(), QStringLiteral("自動作成問題集"));
+    }
+
+    void missingLogLoadsNothing() {
+        ClickTiles(W(), "123m456m789m234p55s");
+        OpenLog("mnuDataSaplomu", [](QWidget* dlg) {
+            QCOMPARE(ComboItems(dlg, "cmbHanchanNo"), QStringList({"全部"}));
+            QCOMPARE(List(dlg)->count(), 0);
+        });
+        QCOMPARE(W().calc.CalState, int16_t(1));
+        QCOMPARE(W().windowTitle(), QStringLiteral("麻雀計算「Dravelo」"));
+        QCOMPARE(W().calc.entry.TPi.ListLen, int16_t(14));
+        // Choosing the winning tile: no log window.
+        Click(Find(w_.get(), QStringLiteral("cmdAgariRon")));
+        QCOMPARE(W().calc.CalState, int16_t(2));
+        QVERIFY(!MenuAction(W(), "mnuDataQuorint")->isEnabled());
+        QVERIFY(!MenuAction(W(), "mnuDataSaplomu")->isEnabled());
+    }
+};
+
+QTEST_MAIN(FrmOskelTest)
+#include "frm_oskel_test.moc"
