@@ -252,8 +252,9 @@ void FrmDravelo::SetMenuEbl() {
     mnuFileQuesFile->setEnabled(s1 || s3plain);
     mnuFileQuestion->setEnabled(s1 || s3plain);
     for (QAction* a : {mnuDataQuorint, mnuDataSaplomu}) a->setEnabled(s1 || s3plain);
-    for (QAction* a : {mnuDispScoreBeginner, mnuDispScore14, mnuDispScoreMangan, mnuDispScoreChiitoi,
-                       mnuDispScoreYakuman, mnuDispSiki, mnuDispHu, mnuDispYougo, mnuDispYaku}) {
+    for (QAction* a :
+         {mnuDispScoreBeginner, mnuDispScore14, mnuDispScoreMangan, mnuDispScoreChiitoi,
+          mnuDispScoreYakuman, mnuDispSiki, mnuDispHu, mnuDispYougo, mnuDispYaku}) {
         a->setEnabled(s1);
     }
 }

@@ -1,77 +1,33 @@
 // The calculator's main window driven as a user drives it.
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "ui/app_start.h"
 #include "window_driver.h"
+#include "window_fixture.h"
 
 using namespace dravelo;
 using namespace dravelo::test;
 
-class FrmDraveloTest : public QObject {
+class FrmDraveloTest : public WindowFixture {
     Q_OBJECT
 
   private:
-    QTemporaryDir dir_;
-    QString oldDir_;
-    std::unique_ptr<FrmDravelo> w_;
-
-    FrmDravelo& W() { return *w_; }
     QPushButton* Btn(const char* name) { return Find<QPushButton>(w_.get(), QLatin1String(name)); }
-    QString T(const char* label) { return Text(w_.get(), QLatin1String(label)); }
-    void Press(const char* button) { Click(Btn(button)); }
-    // A fresh window over the working folder, as at program start (no splash).
-    void Restart() {
-        if (w_) {
-            w_->hide();
-            w_.reset();
-        }
-        w_ = std::make_unique<FrmDravelo>();
-        w_->Start(false);
-        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
-    }
-    // Enters the hand, presses the win button and clicks the winning tile.
+    // Every win here also checks the instruction shown while the winning tile is chosen.
     void Win(std::string_view hand, int kind, std::string_view tile) {
-        ClickTiles(W(), hand);
-        Press(kind == 0 ? "cmdAgariRon" : "cmdAgariTumo");
-        QCOMPARE(T("lblInst"), QStringLiteral("アガリ牌を選択して下さい"));
-        ClickHandTile(W(), tile);
-        QCOMPARE(W().calc.CalState, int16_t(3));
-    }
-    void SetSeat(int wind) {
-        Click(Find(w_.get(), QStringLiteral("imgZaKaze")), Qt::RightButton);
-        const char* names[] = {"mnuPPzTonZa", "mnuPPzNanZa", "mnuPPzSyaaZa", "mnuPPzPeiZa"};
-        QVERIFY(ChoosePopUpItem(names[wind - 1]));
+        WindowFixture::Win(hand, kind, tile, QStringLiteral("アガリ牌を選択して下さい"));
     }
 
   private slots:
-    void initTestCase() {
-        ui::StartApplication(*qApp);
-        QVERIFY(dir_.isValid());
-        oldDir_ = QDir::currentPath();
-    }
-    void init() {
-        QDir(dir_.path()).removeRecursively();
-        QDir().mkpath(dir_.path());
-        QDir::setCurrent(dir_.path());
-        Restart();
-    }
-    void cleanup() {
-        w_->hide();
-        w_.reset();
-        QDir::setCurrent(oldDir_);
-    }
-
     void ronOfANormalHand() {
         SetSeat(2);
         Shot(w_.get(), QStringLiteral("start"));

@@ -2,16 +2,13 @@
 // loaded win evaluated under the log's rules, and the keys stepping through the wins.
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 #include <vector>
 
 #include "core/notation.h"
-#include "ui/app_start.h"
 #include "window_driver.h"
+#include "window_fixture.h"
 #include "winlog/agari_log_writer.h"
 #include "winlog/agari_midasi.h"
 
@@ -114,16 +111,10 @@ void Choose(QWidget* dlg, int hanchan, int ply) {
 
 }  // namespace
 
-class FrmOskelTest : public QObject {
+class FrmOskelTest : public WindowFixture {
     Q_OBJECT
 
   private:
-    QTemporaryDir dir_;
-    QString oldDir_;
-    std::unique_ptr<FrmDravelo> w_;
-
-    FrmDravelo& W() { return *w_; }
-    QString T(const char* label) { return Text(w_.get(), QLatin1String(label)); }
     // Opens a log's list window, lets `inside` work on it and closes it with `button`.
     void OpenLog(const char* menu, const std::function<void(QWidget*)>& inside,
                  const char* button = "cmdExe") {
@@ -141,25 +132,6 @@ class FrmOskelTest : public QObject {
     void Key(Qt::Key k) { QTest::keyClick(w_.get(), k); }
 
   private slots:
-    void initTestCase() {
-        ui::StartApplication(*qApp);
-        QVERIFY(dir_.isValid());
-        oldDir_ = QDir::currentPath();
-    }
-    void init() {
-        QDir(dir_.path()).removeRecursively();
-        QDir().mkpath(dir_.path());
-        QDir::setCurrent(dir_.path());
-        w_ = std::make_unique<FrmDravelo>();
-        w_->Start(false);
-        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
-    }
-    void cleanup() {
-        w_->hide();
-        w_.reset();
-        QDir::setCurrent(oldDir_);
-    }
-
     void quorintWinFilteredAndLoaded() {
         WriteQuorintLog();
         QVERIFY(MenuAction(W(), "mnuDataQuorint")->isEnabled());

@@ -3,15 +3,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 #include <vector>
 
 #include "core/notation.h"
@@ -19,6 +16,7 @@
 #include "dravelo/fra_question.h"
 #include "ui/app_start.h"
 #include "window_driver.h"
+#include "window_fixture.h"
 
 using namespace dravelo;
 using namespace dravelo::test;
@@ -102,21 +100,19 @@ Answer ShownAnswer(const FrmDravelo& w) {
 
 }  // namespace
 
-class QuesWindowTest : public QObject {
+class QuesWindowTest : public WindowFixture {
     Q_OBJECT
 
-  private:
-    QTemporaryDir dir_;
-    QString oldDir_;
-    std::unique_ptr<FrmDravelo> w_;
+  public:
+    // The answer boxes take keys: the window must be the active one.
+    QuesWindowTest() : WindowFixture(Wait::Active) {}
 
-    FrmDravelo& W() { return *w_; }
+  private:
     FraQuestion* Fra() { return Find<FraQuestion>(w_.get(), QStringLiteral("fraQuestion")); }
-    template <class T = QWidget>
-    T* F(const char* name) {
-        return Find<T>(w_.get(), QLatin1String(name));
+    template <class Kind = QWidget>
+    Kind* F(const char* name) {
+        return Find<Kind>(w_.get(), QLatin1String(name));
     }
-    QString T(const char* label) { return Text(w_.get(), QLatin1String(label)); }
     QString ResultTitle() { return F<QGroupBox>("fraQuResult")->title(); }
     bool Yellow(const char* name) {
         return F(name)->styleSheet().contains(QStringLiteral("#ffff00"));
@@ -233,26 +229,6 @@ class QuesWindowTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        ui::StartApplication(*qApp);
-        QVERIFY(dir_.isValid());
-        oldDir_ = QDir::currentPath();
-    }
-    void init() {
-        QDir(dir_.path()).removeRecursively();
-        QDir().mkpath(dir_.path());
-        QDir::setCurrent(dir_.path());
-        w_ = std::make_unique<FrmDravelo>();
-        w_->Start(false);
-        w_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w_.get()));
-    }
-    void cleanup() {
-        w_->hide();
-        w_.reset();
-        QDir::setCurrent(oldDir_);
-    }
-
     void grading_data() {
         QTest::addColumn<int>("case_");
         QTest::newRow("right") << 0;

@@ -2,20 +2,18 @@
 // against the rules core, and what they highlight for a shown result.
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
-#include <memory>
 
 #include "core/score.h"
 #include "dravelo/yaku_texts.h"
 #include "ui/app_start.h"
 #include "window_driver.h"
+#include "window_fixture.h"
 
 using namespace dravelo;
 using namespace dravelo::test;
@@ -148,16 +146,10 @@ int LimitRow(int han) {
 
 }  // namespace
 
-class RefWindowsTest : public QObject {
+class RefWindowsTest : public WindowFixture {
     Q_OBJECT
 
   private:
-    QTemporaryDir dir_;
-    QString oldDir_;
-    std::unique_ptr<FrmDravelo> w_;
-
-    FrmDravelo& W() { return *w_; }
-    void Press(const char* button) { Click(Find<QPushButton>(w_.get(), QLatin1String(button))); }
     Snap Menu(const char* action, const char* kind, const QString& shot,
               const std::function<void(QWidget*)>& during = {}) {
         return Open([this, action] { MenuAction(W(), action)->trigger(); }, kind, shot, during);
@@ -166,39 +158,9 @@ class RefWindowsTest : public QObject {
                 const std::function<void(QWidget*)>& during = {}) {
         return Open([this, button] { Press(button); }, kind, shot, during);
     }
-    void Win(std::string_view hand, int kind, std::string_view tile) {
-        ClickTiles(W(), hand);
-        Press(kind == 0 ? "cmdAgariRon" : "cmdAgariTumo");
-        ClickHandTile(W(), tile);
-        QCOMPARE(W().calc.CalState, int16_t(3));
-    }
-    void SetSeat(int wind) {
-        Click(Find(w_.get(), QStringLiteral("imgZaKaze")), Qt::RightButton);
-        const char* names[] = {"mnuPPzTonZa", "mnuPPzNanZa", "mnuPPzSyaaZa", "mnuPPzPeiZa"};
-        QVERIFY(ChoosePopUpItem(names[wind - 1]));
-    }
     void SetRiichi() { Find<QComboBox>(w_.get(), QStringLiteral("cmbReach"))->setCurrentIndex(1); }
 
   private slots:
-    void initTestCase() {
-        ui::StartApplication(*qApp);
-        QVERIFY(dir_.isValid());
-        oldDir_ = QDir::currentPath();
-    }
-    void init() {
-        QDir(dir_.path()).removeRecursively();
-        QDir().mkpath(dir_.path());
-        QDir::setCurrent(dir_.path());
-        w_ = std::make_unique<FrmDravelo>();
-        w_->Start(false);
-        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
-    }
-    void cleanup() {
-        w_->hide();
-        w_.reset();
-        QDir::setCurrent(oldDir_);
-    }
-
     void tableUpTo4HanMatchesTheRulesCore() {
         const Snap s = Menu("mnuDispScore14", "frmTokuten1_4", QStringLiteral("ref-score14"));
         QVERIFY(s.seen);
