@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,14 @@ int main(int argc, char** argv) {
         } else {
             return Usage();
         }
+    }
+    // The game writes its logs and records there; make the folder rather than lose them.
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::u8path(dir), ec);
+    if (ec) {
+        std::fprintf(stderr, "%s: cannot use folder %s: %s\n", "quorint-selfplay", dir.c_str(),
+                     ec.message().c_str());
+        return 2;
     }
     if (hanchan < 1) return Usage();
 

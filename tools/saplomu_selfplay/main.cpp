@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,14 @@ int main(int argc, char** argv) {
         } else {
             return Usage();
         }
+    }
+    // The game writes its logs and records there; make the folder rather than lose them.
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::u8path(dir), ec);
+    if (ec) {
+        std::fprintf(stderr, "%s: cannot use folder %s: %s\n", "saplomu-selfplay", dir.c_str(),
+                     ec.message().c_str());
+        return 2;
     }
     saplomu::RuleDat rule;
     if (rules.size() != 4 || rules[0] < '0' || rules[0] > '2' || rules[1] < '0' || rules[1] > '2' ||
