@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/ments.h"
 #include "core/tile.h"
 
 namespace dravelo {
@@ -35,6 +36,21 @@ struct MtSet {
     PiMap Pon;
     PiMap MinKan;
     PiMap AnKan;
+    // The counts of one meld kind (core::NakiKind); nullptr for anything else.
+    PiMap* Counts(int nakiKind) {
+        switch (nakiKind) {
+            case core::kTii:
+                return &Tii;
+            case core::kPon:
+                return &Pon;
+            case core::kMinkan:
+                return &MinKan;
+            case core::kAnkan:
+                return &AnKan;
+            default:
+                return nullptr;
+        }
+    }
     core::Dim<MtItem, kMaxMelds> List;  // 暗槓, 明槓, ポン, チー, each by descending tile
     int16_t Sum = 0;
     PiMap Used;  // tiles the melds take

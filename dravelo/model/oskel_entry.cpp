@@ -33,23 +33,7 @@ OskelWin EntryOfLogRec(const winlog::AgariLogRec& rec) {
         if (p != 0) ++e.TPi.Cnt[p];
     }
     for (int i = 1; i <= 4; ++i) {
-        const PiCode p = rec.MtPi[i];
-        switch (rec.MtKind[i]) {
-            case core::kTii:
-                ++e.Mt.Tii[p];
-                break;
-            case core::kPon:
-                ++e.Mt.Pon[p];
-                break;
-            case core::kMinkan:
-                ++e.Mt.MinKan[p];
-                break;
-            case core::kAnkan:
-                ++e.Mt.AnKan[p];
-                break;
-            default:
-                break;
-        }
+        if (PiMap* counts = e.Mt.Counts(rec.MtKind[i])) ++(*counts)[rec.MtPi[i]];
     }
     for (int i = 1; i <= 4; ++i) {
         if (rec.DoraIndi[i] != 0) ++e.Dora.Cnt[rec.DoraIndi[i]];

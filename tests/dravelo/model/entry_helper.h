@@ -33,21 +33,7 @@ inline void AddDora(Entry& e, std::string_view text) {
 }
 // A declared meld; a チー by its middle tile.
 inline void AddMeld(Entry& e, int nakiKind, std::string_view tile) {
-    const PiCode p = Tile(tile);
-    switch (nakiKind) {
-        case core::kTii:
-            ++e.Mt.Tii[p];
-            break;
-        case core::kPon:
-            ++e.Mt.Pon[p];
-            break;
-        case core::kMinkan:
-            ++e.Mt.MinKan[p];
-            break;
-        default:
-            ++e.Mt.AnKan[p];
-            break;
-    }
+    ++(*e.Mt.Counts(nakiKind))[Tile(tile)];
     RebuildAll(e);
 }
 
