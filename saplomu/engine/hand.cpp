@@ -72,6 +72,23 @@ bool RemoveFromHand(PlyDat& p, PiCode tile) {
     return false;
 }
 
+bool TakePon(PlyDat& p, PiCode tile) {
+    int held = 0;
+    for (int i = 1; i <= p.TPiCnt; ++i) held += p.TPi[i] == tile;
+    if (held < 2 || p.MtCnt >= 4) return false;
+    int used = 0;
+    for (int i = 1; i <= p.TPiCnt && used < 2; ++i) {
+        if (p.TPi[i] == tile) p.TPi[i] = 0, ++used;
+    }
+    ++p.MtCnt;
+    p.MtPi[p.MtCnt] = tile;
+    p.MtKind[p.MtCnt] = kMtPon;
+    p.MtLast = p.MtCnt;
+    p.NakiFlg = 1;
+    SortHand(p);
+    return true;
+}
+
 PlyCounts CountPly(const PlyDat& p) {
     PlyCounts k;
     for (int i = 1; i <= p.TPiCnt; ++i) ++k.concealed[p.TPi[i]];

@@ -10,6 +10,9 @@ namespace saplomu {
 void SortHand(PlyDat& p);
 // Removes the first copy of the tile (0 when absent) and sorts; false when absent.
 bool RemoveFromHand(PlyDat& p, PiCode tile);
+// Declares a pon of the tile with two copies from the hand; false, changing nothing, when
+// the hand lacks them or the melds are full.
+bool TakePon(PlyDat& p, PiCode tile);
 
 struct PlyCounts {
     PiMap all;                // concealed tiles and melds

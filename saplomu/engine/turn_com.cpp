@@ -108,18 +108,8 @@ bool Game::ComAgari(int agariMode) {
 void Game::ComPon(PiCode tile) {
     PlyDat& p = ply[kCom];
     view_.Speech(4212);
-    int used = 0;
-    for (int i = 1; i <= p.TPiCnt && used < 2; ++i) {
-        if (p.TPi[i] == tile) p.TPi[i] = 0, ++used;
-    }
-    if (used != 2 || p.MtCnt >= 4) core::Fatal("ComPon() Error !!");
+    if (!TakePon(p, tile)) core::Fatal("ComPon() Error !!");
     PlyKuware();
-    ++p.MtCnt;
-    p.MtPi[p.MtCnt] = tile;
-    p.MtKind[p.MtCnt] = kMtPon;
-    p.MtLast = p.MtCnt;
-    p.NakiFlg = 1;
-    SortHand(p);
     dispMode[kCom] = 3;
     view_.Draw(DrawPart::ComHand, kCom);
     PlayState = 13;

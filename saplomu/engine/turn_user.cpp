@@ -302,17 +302,9 @@ void Game::MenuPon() {
     PlyDat& p = ply[kUser];
     const PiCode d = LastSute(kCom);
     view_.Speech(4112);
-    int used = 0;
-    for (int i = 1; i <= p.TPiCnt && used < 2; ++i) {
-        if (p.TPi[i] == d) p.TPi[i] = 0, ++used;
-    }
+    // The menu offers ポン only with two copies in the hand.
+    if (!TakePon(p, d)) return;
     ComKuware();
-    ++p.MtCnt;
-    p.MtPi[p.MtCnt] = d;
-    p.MtKind[p.MtCnt] = kMtPon;
-    p.MtLast = p.MtCnt;
-    p.NakiFlg = 1;
-    SortHand(p);
     dispMode[kUser] = 3;
     view_.Draw(DrawPart::PlyHand, kUser);
     PlayState = 3;
