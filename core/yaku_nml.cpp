@@ -2,13 +2,6 @@
 #include "check_agari.h"
 
 namespace core {
-namespace {
-
-int SumRange(const PiMap& m, int from, int to) {
-    return SumDimInt(m, from, to);
-}
-
-}  // namespace
 
 void AgariEvaluator::DetectYakuNml() {
     if (NmlCandSum >= kCandMax) return;  // a valid hand has at most eleven readings
@@ -96,7 +89,7 @@ void AgariEvaluator::DetectYakuNml() {
         }
     }
 
-    if (SumRange(st.KooCnt, kHaku, kTyun) == 2 && SumRange(st.JanCnt, kHaku, kTyun) == 1) {
+    if (SumDimInt(st.KooCnt, kHaku, kTyun) == 2 && SumDimInt(st.JanCnt, kHaku, kTyun) == 1) {
         SetHan(c, Yaku::Fanpai, Han(c, Yaku::Fanpai) - 2);
         SetHan(c, Yaku::Syousangen, 4);
     }
