@@ -7,7 +7,7 @@
 namespace dravelo {
 
 FrmEnv::FrmEnv(QWidget* parent, const CalEnv& env)
-    : FixedDialog(parent, QStringLiteral("環境設定")), env_(env) {
+    : ui::FixedDialog(parent, QStringLiteral("環境設定")), env_(env) {
     setObjectName(QStringLiteral("frmEnv"));
     auto* lay = new QVBoxLayout(this);
     auto* fra = new QGroupBox(QStringLiteral("順子の指定"), this);

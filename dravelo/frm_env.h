@@ -5,11 +5,11 @@
 #include <QRadioButton>
 
 #include "dravelo/model/calculator.h"
-#include "fixed_dialog.h"
+#include "ui/fixed_dialog.h"
 
 namespace dravelo {
 
-class FrmEnv : public FixedDialog {
+class FrmEnv : public ui::FixedDialog {
     Q_OBJECT
   public:
     FrmEnv(QWidget* parent, const CalEnv& env);

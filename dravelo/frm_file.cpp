@@ -23,7 +23,7 @@ QString TrimSpaces(QString s) {
 }  // namespace
 
 FrmFile::FrmFile(FrmDravelo* main, int fileMode)
-    : FixedDialog(main, QString()), main_(main), fileMode_(fileMode) {
+    : ui::FixedDialog(main, QString()), main_(main), fileMode_(fileMode) {
     setObjectName(QStringLiteral("frmFile"));
     savedName_ = main->ini.DataName;
     savedNo_ = main->ini.DataNo;

@@ -7,13 +7,13 @@
 
 #include "click_label.h"
 #include "core/dim.h"
-#include "fixed_dialog.h"
+#include "ui/fixed_dialog.h"
 
 namespace dravelo {
 
 class FrmDravelo;
 
-class FrmFile : public FixedDialog {
+class FrmFile : public ui::FixedDialog {
     Q_OBJECT
   public:
     // fileMode 1 input, 2 output.

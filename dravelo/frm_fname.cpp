@@ -10,7 +10,7 @@
 namespace dravelo {
 
 FrmFName::FrmFName(QWidget* parent, const QString& titleWord, const std::string& current)
-    : FixedDialog(parent, titleWord + QStringLiteral("の選択")) {
+    : ui::FixedDialog(parent, titleWord + QStringLiteral("の選択")) {
     setObjectName(QStringLiteral("frmFName"));
     auto* lay = new QGridLayout(this);
     lay->addWidget(new QLabel(QStringLiteral("データファイル一覧"), this), 0, 0);

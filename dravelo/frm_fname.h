@@ -5,11 +5,11 @@
 #include <QListWidget>
 #include <string>
 
-#include "fixed_dialog.h"
+#include "ui/fixed_dialog.h"
 
 namespace dravelo {
 
-class FrmFName : public FixedDialog {
+class FrmFName : public ui::FixedDialog {
     Q_OBJECT
   public:
     // titleWord: "入力ファイル", "出力ファイル" or "問題ファイル".

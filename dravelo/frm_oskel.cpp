@@ -19,7 +19,7 @@ QStringList Items(const std::vector<std::string>& items) {
 }  // namespace
 
 FrmOskel::FrmOskel(QWidget* parent, OskelView& view, winlog::LogSource source)
-    : FixedDialog(parent, QString()), view_(view) {
+    : ui::FixedDialog(parent, QString()), view_(view) {
     setObjectName(QStringLiteral("frmOskel"));
     view_.Load(source, winlog::AgariLogPath(source));
     setWindowTitle(QString::fromStdString(view_.SourceName()) + QStringLiteral("データ"));

@@ -6,11 +6,11 @@
 #include <QListWidget>
 
 #include "dravelo/model/oskel_view.h"
-#include "fixed_dialog.h"
+#include "ui/fixed_dialog.h"
 
 namespace dravelo {
 
-class FrmOskel : public FixedDialog {
+class FrmOskel : public ui::FixedDialog {
     Q_OBJECT
   public:
     // Reads the source's log from the working folder into the view.

@@ -34,7 +34,7 @@ int Checked(QRadioButton* const (&opts)[3]) {
 }  // namespace
 
 FrmQuesAutoEnv::FrmQuesAutoEnv(QWidget* parent, const QuesEnvDat& env, bool locked)
-    : FixedDialog(parent, QStringLiteral("自動作成問題集の設定")), env_(env) {
+    : ui::FixedDialog(parent, QStringLiteral("自動作成問題集の設定")), env_(env) {
     setObjectName(QStringLiteral("frmQuesAutoEnv"));
     auto* lay = new QGridLayout(this);
     QWidget* frames[] = {

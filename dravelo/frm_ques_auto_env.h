@@ -5,11 +5,11 @@
 #include <QRadioButton>
 
 #include "dravelo/model/dravelo_ini.h"
-#include "fixed_dialog.h"
+#include "ui/fixed_dialog.h"
 
 namespace dravelo {
 
-class FrmQuesAutoEnv : public FixedDialog {
+class FrmQuesAutoEnv : public ui::FixedDialog {
     Q_OBJECT
   public:
     // locked: a question set is running and nothing can change.

@@ -7,7 +7,7 @@
 namespace dravelo {
 
 FrmQuesEnv::FrmQuesEnv(QWidget* parent, int kihonhuMode, bool locked)
-    : FixedDialog(parent, QStringLiteral("問題集環境")), mode_(kihonhuMode) {
+    : ui::FixedDialog(parent, QStringLiteral("問題集環境")), mode_(kihonhuMode) {
     setObjectName(QStringLiteral("frmQuesEnv"));
     auto* lay = new QVBoxLayout(this);
     auto* fra = new QGroupBox(QStringLiteral("基本符の入力"), this);

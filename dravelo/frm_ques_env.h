@@ -3,11 +3,11 @@
 
 #include <QRadioButton>
 
-#include "fixed_dialog.h"
+#include "ui/fixed_dialog.h"
 
 namespace dravelo {
 
-class FrmQuesEnv : public FixedDialog {
+class FrmQuesEnv : public ui::FixedDialog {
     Q_OBJECT
   public:
     // locked: a question set is running and the choice cannot change.

@@ -10,7 +10,7 @@
 namespace dravelo {
 
 FrmQuesResult::FrmQuesResult(QWidget* parent, int points)
-    : FixedDialog(parent, QStringLiteral("☆☆ 結果発表 ☆☆")) {
+    : ui::FixedDialog(parent, QStringLiteral("☆☆ 結果発表 ☆☆")) {
     setObjectName(QStringLiteral("frmQuesResult"));
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(24, 18, 24, 14);

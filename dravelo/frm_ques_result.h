@@ -1,11 +1,11 @@
 // frmQuesResult: the total of a question set and a comment on it.
 #pragma once
 
-#include "fixed_dialog.h"
+#include "ui/fixed_dialog.h"
 
 namespace dravelo {
 
-class FrmQuesResult : public FixedDialog {
+class FrmQuesResult : public ui::FixedDialog {
     Q_OBJECT
   public:
     FrmQuesResult(QWidget* parent, int points);

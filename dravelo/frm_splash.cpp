@@ -50,7 +50,7 @@ QPixmap SplashPicture(qreal dpr) {
 }  // namespace
 
 FrmSplash::FrmSplash(QWidget* parent, bool beginner)
-    : FixedDialog(parent, QStringLiteral("麻雀計算「Dravelo」")), beginner_(beginner) {
+    : ui::FixedDialog(parent, QStringLiteral("麻雀計算「Dravelo」")), beginner_(beginner) {
     setObjectName(QStringLiteral("frmSplash"));
     auto* lay = new QVBoxLayout(this);
     imgSplash = new ClickLabel(this);

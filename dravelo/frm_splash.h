@@ -5,11 +5,11 @@
 #include <QCheckBox>
 
 #include "click_label.h"
-#include "fixed_dialog.h"
+#include "ui/fixed_dialog.h"
 
 namespace dravelo {
 
-class FrmSplash : public FixedDialog {
+class FrmSplash : public ui::FixedDialog {
     Q_OBJECT
   public:
     FrmSplash(QWidget* parent, bool beginner);

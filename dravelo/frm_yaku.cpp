@@ -36,7 +36,7 @@ QLabel* Bordered(ClickLabel* l, const QRect& r) {
 }  // namespace
 
 FrmYaku::FrmYaku(QWidget* parent, const Calculator& c)
-    : FixedDialog(parent, QStringLiteral("役の説明（役全般）")) {
+    : ui::FixedDialog(parent, QStringLiteral("役の説明（役全般）")) {
     setObjectName(QStringLiteral("frmYaku"));
     auto* kindLabel = new QLabel(QStringLiteral("役の種類"), this);
     kindLabel->setGeometry(10, 12, 64, 24);

@@ -10,12 +10,12 @@
 #include "click_label.h"
 #include "core/dim.h"
 #include "dravelo/model/calculator.h"
-#include "fixed_dialog.h"
+#include "ui/fixed_dialog.h"
 #include "yaku_texts.h"
 
 namespace dravelo {
 
-class FrmYaku : public FixedDialog {
+class FrmYaku : public ui::FixedDialog {
     Q_OBJECT
   public:
     FrmYaku(QWidget* parent, const Calculator& c);

@@ -14,7 +14,7 @@ QString ExplainLines(std::string_view text, bool yen) {
 }
 
 FrmYougo::FrmYougo(QWidget* parent, int page)
-    : FixedDialog(parent, page == 1 ? QStringLiteral("用語説明（基本符関連）")
+    : ui::FixedDialog(parent, page == 1 ? QStringLiteral("用語説明（基本符関連）")
                                     : QStringLiteral("用語説明（面子関連）")) {
     setObjectName(QStringLiteral("frmYougo"));
     lstYougo = new QListWidget(this);

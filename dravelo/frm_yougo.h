@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "fixed_dialog.h"
+#include "ui/fixed_dialog.h"
 
 namespace dravelo {
 
-class FrmYougo : public FixedDialog {
+class FrmYougo : public ui::FixedDialog {
     Q_OBJECT
   public:
     FrmYougo(QWidget* parent, int page);

@@ -19,7 +19,7 @@ RefState RefState::Of(const Calculator& c) {
 
 RefWindow::RefWindow(QWidget* parent, const QString& objectName, const QString& title,
                      const RefState& s)
-    : FixedDialog(parent, title), st(s) {
+    : ui::FixedDialog(parent, title), st(s) {
     setObjectName(objectName);
     // Yellow on a dark board: the colour that marks what the result uses.
     setStyleSheet(

@@ -7,7 +7,7 @@
 
 #include "core/agari_result.h"
 #include "dravelo/model/calculator.h"
-#include "fixed_dialog.h"
+#include "ui/fixed_dialog.h"
 
 namespace dravelo {
 
@@ -26,7 +26,7 @@ struct RefState {
     bool RonCells() const { return !Tumo || TwoPly; }
 };
 
-class RefWindow : public FixedDialog {
+class RefWindow : public ui::FixedDialog {
     Q_OBJECT
   public:
     RefWindow(QWidget* parent, const QString& objectName, const QString& title, const RefState& s);

@@ -1,8 +1,8 @@
 #include "fixed_dialog.h"
 
-#include "ui/centre.h"
+#include "centre.h"
 
-namespace dravelo {
+namespace ui {
 
 FixedDialog::FixedDialog(QWidget* parent, const QString& title)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -12,8 +12,8 @@ FixedDialog::FixedDialog(QWidget* parent, const QString& title)
 
 int FixedDialog::exec() {
     adjustSize();
-    ui::CentreOn(this, ui::MainWindowOf(parentWidget()));
+    CentreOn(this, MainWindowOf(parentWidget()));
     return QDialog::exec();
 }
 
-}  // namespace dravelo
+}  // namespace ui

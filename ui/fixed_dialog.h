@@ -1,12 +1,11 @@
-// The calculator's secondary windows: modal, no close box, centred on the main window.
+// The programs' secondary windows: modal, no close box, centred on the main window.
 #pragma once
 
 #include <QDialog>
 
-namespace dravelo {
+namespace ui {
 
 class FixedDialog : public QDialog {
-    Q_OBJECT
   public:
     FixedDialog(QWidget* parent, const QString& title);
     // Centres on the main window and runs modally.
@@ -15,4 +14,4 @@ class FixedDialog : public QDialog {
     void reject() override {}
 };
 
-}  // namespace dravelo
+}  // namespace ui
