@@ -2,7 +2,8 @@
 # Installs the Debian packages the suite needs, when any is missing.
 set -e
 PKGS="cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev \
-qt6-translations-l10n fonts-ipafont-gothic xvfb xauth"
+qt6-translations-l10n fonts-ipafont-gothic xvfb xauth \
+help2man desktop-file-utils appstream dpkg-dev"
 missing=""
 for p in $PKGS; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(usage: dravelo-score HAND [options]
+constexpr const char* kUsage = R"(Usage: dravelo-score HAND [options]
        dravelo-score --jsonl
 
 Scores one finished hand and prints the yaku, dora, fu, wait, points and payments.

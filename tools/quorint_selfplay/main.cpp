@@ -11,6 +11,7 @@
 #include "auto_player.h"
 #include "game.h"
 #include "headless_screen.h"
+#include "help_text.h"
 
 namespace {
 
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
     std::string rules, dir = ".";
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
+        if (a == "--help") {
+            std::fputs(kHelp, stdout);
+            return 0;
+        }
         if (i + 1 >= argc) return Usage();
         const char* v = argv[++i];
         if (a == "--hanchan") {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "help_text.h"
 #include "saplomu/engine/auto_player.h"
 #include "saplomu/engine/game.h"
 
@@ -77,6 +78,10 @@ int main(int argc, char** argv) {
     std::string pattern, rules = "1210", dir = ".";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--help") {
+            std::fputs(kHelp, stdout);
+            return 0;
+        }
         if (i + 1 >= argc) return Usage();
         const char* v = argv[++i];
         if (a == "--games") {
