@@ -14,6 +14,7 @@
 namespace quorint {
 
 class FrmEnv : public ui::FixedDialog {
+    Q_OBJECT
   public:
     FrmEnv(QWidget* parent, const Game& game);
     const Settings& settings() const { return set_; }

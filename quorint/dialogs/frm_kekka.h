@@ -18,6 +18,7 @@ namespace quorint {
 enum class KekkaMode { Hanchan, Game };
 
 class FrmKekka : public ui::FixedDialog {
+    Q_OBJECT
   public:
     FrmKekka(QWidget* parent, const Game& game, KekkaMode mode);
 

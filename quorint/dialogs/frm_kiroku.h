@@ -15,6 +15,7 @@
 namespace quorint {
 
 class FrmKiroku : public ui::FixedDialog {
+    Q_OBJECT
   public:
     FrmKiroku(QWidget* parent, const Game& game, int played);
     int exec() override;  // centred on the main window, then moved down a little

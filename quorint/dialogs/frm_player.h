@@ -17,6 +17,7 @@
 namespace quorint {
 
 class FrmPlayer : public ui::FixedDialog {
+    Q_OBJECT
   public:
     FrmPlayer(QWidget* parent, const Game& game);
     // The settings with the accepted names, count and speed.

@@ -8,6 +8,7 @@
 namespace quorint {
 
 class FrmRkTitle : public ui::FixedDialog {
+    Q_OBJECT
   public:
     FrmRkTitle(QWidget* parent, int rkKind);
 };

@@ -16,6 +16,7 @@
 namespace quorint {
 
 class FrmRule : public ui::FixedDialog {
+    Q_OBJECT
   public:
     FrmRule(QWidget* parent, const Game& game);
     // The rules as chosen (the rules in force while a game runs).

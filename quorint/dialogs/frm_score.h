@@ -15,6 +15,7 @@
 namespace quorint {
 
 class FrmScore : public ui::FixedDialog {
+    Q_OBJECT
   public:
     FrmScore(QWidget* parent, const Game& game);
 

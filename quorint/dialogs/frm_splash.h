@@ -10,6 +10,7 @@ class QLabel;
 namespace quorint {
 
 class FrmSplash : public ui::FixedDialog {
+    Q_OBJECT
   public:
     explicit FrmSplash(QWidget* parent);
 

@@ -13,6 +13,7 @@
 namespace quorint {
 
 class FrmYaku : public ui::FixedDialog {
+    Q_OBJECT
   public:
     FrmYaku(QWidget* parent, const Game& game);
 

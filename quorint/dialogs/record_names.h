@@ -8,7 +8,7 @@
 
 namespace quorint {
 
-// Sorted; "共通" and names that fail the player-name rule are left out.
+// Sorted by name; names that fail the player-name rule are left out.
 std::vector<std::string> RecordPlayerNames(const std::filesystem::path& dir);
 
 }  // namespace quorint
