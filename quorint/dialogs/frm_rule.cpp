@@ -1,7 +1,6 @@
 #include "frm_rule.h"
 
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -42,9 +41,9 @@ FrmRule::FrmRule(QWidget* parent, const Game& game)
       set_(game.Set),
       editable_(SettingsEditable(game)) {
     setObjectName(QStringLiteral("frmRule"));
-    auto* grid = new QGridLayout;
-    // Two-way rules on the left, the longer ones on the right.
-    int left = 0, right = 0;
+    // Two-way rules on the left, the longer ones on the right, each column packed upward.
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
     for (int r = 1; r <= 10; ++r) {
         const RuleFrame& f = kFrames[r - 1];
         fra[r] = new QGroupBox(QString::fromUtf8(f.Caption), this);
@@ -65,17 +64,21 @@ FrmRule::FrmRule(QWidget* parent, const Game& game)
         if (value >= 0 && value < static_cast<int>(opt[r].size())) opt[r][value]->setChecked(true);
         fra[r]->setEnabled(editable_);
         if (f.Vertical || r == kRuleSyaanyuu || r == kRuleKanUra || r == kRuleTobi) {
-            grid->addWidget(fra[r], right++, 1);
+            right->addWidget(fra[r]);
         } else {
-            grid->addWidget(fra[r], left++, 0);
+            left->addWidget(fra[r]);
         }
     }
-    grid->setRowStretch(std::max(left, right), 1);
+    left->addStretch();
+    right->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right, 1);
     auto* cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setDefault(true);
     auto* lay = new QVBoxLayout(this);
-    lay->addLayout(grid);
+    lay->addLayout(columns);
     lay->addWidget(cmdClose, 0, Qt::AlignHCenter);
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         if (editable_) {

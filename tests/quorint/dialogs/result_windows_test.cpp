@@ -162,6 +162,7 @@ class ResultWindowsTest : public QObject {
     void shiftCtrlClickListsTheSeatsHand();
     void dealerTenhouIsAYakumanTsumo();
     void longYakuListMakesTheWindowTaller();
+    void cappedHandWithoutLimitNameShowsMangan();
     void nagashiManganShowsManganLines();
     void exhaustiveDrawShowsReadySeats();
     void hanchanStandingsFollowThePlaces();
@@ -295,6 +296,31 @@ void ResultWindowsTest::longYakuListMakesTheWindowTaller() {
     QCOMPARE(lines[10], QStringLiteral("ハネ満　　　１８０００点"));
     QCOMPARE(Text(&y, QStringLiteral("lblHan")).split('\n').mid(0, 8),
              (QStringList{"一飜", "一飜", "一飜", "一飜", "二飜", "一飜", "-----", "七飜"}));
+}
+
+void ResultWindowsTest::cappedHandWithoutLimitNameShowsMangan() {
+    // The dealer rons 5s on a single wait: 飜牌, 三暗刻 and one dora (2s under 1s) make
+    // four han at sixty fu, over the cap but below the limit names.
+    WallSpec w;
+    w.oya = 1;
+    w.dead = "1z1z1z2z1s";
+    w.hands[1] = "777z111m999p234s5s1z";
+    w.hands[4] = "5s";
+    w.draws = "2p3p4p";
+    ScriptedTable t(w);
+    t.handsToPlay = 1;
+    t.Sute(4, "5s");
+    t.Start();
+    t.UserSute("1z");
+    QCOMPARE(t.g.Waiting(), Game::UserWait::Claim);
+    t.g.MenuAgari();
+    auto s = FirstEnd(t);
+    QVERIFY(s);
+    FrmYaku y(nullptr, s->g);
+    Shot(&y, QStringLiteral("frmYaku-capped"));
+    const QStringList lines = Text(&y, QStringLiteral("lblYaku")).split('\n');
+    QCOMPARE(lines.mid(lines.size() - 3),
+             (QStringList{"《６０符》四飜　１２０００点", "      (満貫)", ""}));
 }
 
 void ResultWindowsTest::nagashiManganShowsManganLines() {
