@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <QTimer>
-#include <memory>
 
 #include "frm_kekka.h"
 #include "frm_kiroku.h"
@@ -13,31 +12,33 @@
 namespace quorint {
 namespace {
 
-// Runs the window modally; in watch mode a timer accepts it once it has been shown.
-void Run(QDialog& dialog, int autoCloseMs) {
+// Runs the window modally and deletes it; in watch mode a timer accepts it once it has
+// been shown. The window may go with its parent while it runs (the program closing).
+void Run(QDialog* dialog, int autoCloseMs) {
+    QPointer<QDialog> guard(dialog);
     if (autoCloseMs >= 0) {
-        QPointer<QDialog> guard(&dialog);
-        QTimer::singleShot(0, &dialog, [guard, autoCloseMs] {
+        QTimer::singleShot(0, dialog, [guard, autoCloseMs] {
             QTimer::singleShot(autoCloseMs, guard, [guard] {
                 if (guard) guard->accept();
             });
         });
     }
-    dialog.exec();
+    dialog->exec();
+    delete guard.data();
 }
 
-std::unique_ptr<QDialog> Make(QWidget* parent, const Game& game, ResultWindow w) {
+QDialog* Make(QWidget* parent, const Game& game, ResultWindow w) {
     switch (w) {
         case ResultWindow::Yaku:
-            return std::make_unique<FrmYaku>(parent, game);
+            return new FrmYaku(parent, game);
         case ResultWindow::Score:
-            return std::make_unique<FrmScore>(parent, game);
+            return new FrmScore(parent, game);
         case ResultWindow::HanchanResult:
-            return std::make_unique<FrmKekka>(parent, game, KekkaMode::Hanchan);
+            return new FrmKekka(parent, game, KekkaMode::Hanchan);
         case ResultWindow::Kiroku:
-            return std::make_unique<FrmKiroku>(parent, game, game.SiaiNo);
+            return new FrmKiroku(parent, game, game.SiaiNo);
         case ResultWindow::GameResult:
-            return std::make_unique<FrmKekka>(parent, game, KekkaMode::Game);
+            return new FrmKekka(parent, game, KekkaMode::Game);
     }
     return nullptr;
 }
@@ -45,12 +46,11 @@ std::unique_ptr<QDialog> Make(QWidget* parent, const Game& game, ResultWindow w)
 }  // namespace
 
 void ShowResultWindow(QWidget* parent, const Game& game, ResultWindow w, int autoCloseMs) {
-    if (auto dialog = Make(parent, game, w)) Run(*dialog, autoCloseMs);
+    if (QDialog* dialog = Make(parent, game, w)) Run(dialog, autoCloseMs);
 }
 
 void ShowRkTitleWindow(QWidget* parent, int rkKind, int autoCloseMs) {
-    FrmRkTitle dialog(parent, rkKind);
-    Run(dialog, autoCloseMs);
+    Run(new FrmRkTitle(parent, rkKind), autoCloseMs);
 }
 
 }  // namespace quorint

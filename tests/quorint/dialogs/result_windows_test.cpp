@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -514,6 +515,19 @@ void ResultWindowsTest::resultWindowsCloseFromOutside() {
         ShowResultWindow(nullptr, s->g, w);
     }
     QCOMPARE(closed, 2);
+    // The program closing while a result window is open takes the window with it.
+    for (bool rk : {false, true}) {
+        auto* main = new QWidget;
+        main->show();
+        QPointer<QWidget> gone(main);
+        QTimer::singleShot(20, main, [main] { delete main; });
+        if (rk) {
+            ShowRkTitleWindow(main, kRkKouhai);
+        } else {
+            ShowResultWindow(main, s->g, ResultWindow::Score);
+        }
+        QVERIFY(!gone);
+    }
 }
 
 // A whole two-hanchan game played headless, every result window opened from the live
