@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialog_size.h"
 #include "settings_lock.h"
 
 namespace quorint {
@@ -53,6 +54,7 @@ FrmEnv::FrmEnv(QWidget* parent, const Game& game)
         }
         accept();
     });
+    FixDialogSize(this);
 }
 
 void RunFrmEnv(QWidget* parent, Game& game) {

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "dialog_size.h"
 #include "dialog_text.h"
 #include "result_board.h"
 
@@ -72,6 +73,7 @@ FrmKekka::FrmKekka(QWidget* parent, const Game& game, KekkaMode mode)
     lay->addWidget(cmdClose, 0, Qt::AlignHCenter);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 80);
+    FixDialogSize(this);
 }
 
 }  // namespace quorint

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "dialog_size.h"
 #include "dialog_text.h"
 #include "result_board.h"
 #include "ui/centre.h"
@@ -74,6 +75,7 @@ FrmKiroku::FrmKiroku(QWidget* parent, const Game& game, int played)
     lay->addWidget(board);
     lay->addWidget(cmdClose, 0, Qt::AlignHCenter);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    FixDialogSize(this);
 }
 
 int FrmKiroku::exec() {

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "dialog_size.h"
 #include "dialog_text.h"
 #include "player_name.h"
 #include "record_names.h"
@@ -72,6 +73,7 @@ FrmPlayer::FrmPlayer(QWidget* parent, const Game& game)
 
     connect(cmdClose, &QPushButton::clicked, this, &FrmPlayer::CloseClicked);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { done(Rejected); });
+    FixDialogSize(this);
 }
 
 void FrmPlayer::CloseClicked() {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialog_size.h"
 #include "dialog_text.h"
 #include "game_texts.h"
 
@@ -51,6 +52,7 @@ FrmRkTitle::FrmRkTitle(QWidget* parent, int rkKind)
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     // The caption must fit the frame.
     setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 80);
+    FixDialogSize(this);
 }
 
 }  // namespace quorint

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialog_size.h"
 #include "settings_lock.h"
 
 namespace quorint {
@@ -92,6 +93,7 @@ FrmRule::FrmRule(QWidget* parent, const Game& game)
         }
         accept();
     });
+    FixDialogSize(this);
 }
 
 void RunFrmRule(QWidget* parent, Game& game) {

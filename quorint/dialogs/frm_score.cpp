@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "com_info.h"
+#include "dialog_size.h"
 #include "dialog_text.h"
 #include "game_texts.h"
 #include "ui/centre.h"
@@ -99,6 +100,7 @@ FrmScore::FrmScore(QWidget* parent, const Game& game)
     Command1->setDefault(true);
     grid->addWidget(Command1, 1, 1, Qt::AlignCenter);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    FixDialogSize(this);
 }
 
 bool FrmScore::eventFilter(QObject* watched, QEvent* e) {

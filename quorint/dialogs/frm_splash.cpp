@@ -1,11 +1,14 @@
 #include "frm_splash.h"
 
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "dialog_size.h"
+#include "ui/centre.h"
 #include "ui/pictures.h"
 
 namespace quorint {
@@ -56,13 +59,26 @@ QPixmap SplashPicture(qreal dpr) {
 
 FrmSplash::FrmSplash(QWidget* parent) : ui::FixedDialog(parent, QString()) {
     setObjectName(QStringLiteral("frmSplash"));
-    auto* lay = new QVBoxLayout(this);
-    Image1 = new QLabel(this);
+    // No caption: a raised border round the picture and no title bar.
+    setWindowFlag(Qt::FramelessWindowHint);
+    auto* frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(3);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+    auto* lay = new QVBoxLayout(frame);
+    lay->setContentsMargins(6, 6, 6, 6);
+    Image1 = new QLabel(frame);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(SplashPicture(devicePixelRatioF()));
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->installEventFilter(this);
     lay->addWidget(Image1);
+    // The window manager may still be placing the main window: stay on its centre.
+    main_ = ui::MainWindowOf(parent);
+    if (main_) main_->installEventFilter(this);
+    FixDialogSize(this);
 }
 
 void FrmSplash::keyPressEvent(QKeyEvent* e) {
@@ -74,6 +90,10 @@ bool FrmSplash::eventFilter(QObject* watched, QEvent* e) {
     if (watched == Image1 && e->type() == QEvent::MouseButtonPress) {
         accept();
         return true;
+    }
+    if (watched == main_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+        isVisible()) {
+        ui::CentreOn(this, main_);
     }
     return ui::FixedDialog::eventFilter(watched, e);
 }

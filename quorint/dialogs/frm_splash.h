@@ -20,6 +20,7 @@ class FrmSplash : public ui::FixedDialog {
 
   private:
     QLabel* Image1 = nullptr;
+    QWidget* main_ = nullptr;
 };
 
 }  // namespace quorint

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "dialog_size.h"
 #include "dialog_text.h"
 #include "game_records.h"
 #include "game_texts.h"
@@ -103,6 +104,7 @@ FrmYaku::FrmYaku(QWidget* parent, const Game& game) : ui::FixedDialog(parent, Ya
     const int lines = game.Agari.YakuSum;
     if (lines > 5) setMinimumHeight((250 * lines + 2000) / 15);
     setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 80);
+    FixDialogSize(this);
 }
 
 }  // namespace quorint

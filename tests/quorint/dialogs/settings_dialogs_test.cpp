@@ -157,11 +157,19 @@ class SettingsDialogsTest : public QObject {
 };
 
 void SettingsDialogsTest::splashClosesOnAClickOrAKey() {
+    QWidget main;
+    main.setGeometry(50, 50, 400, 300);
+    main.show();
     for (bool byKey : {false, true}) {
         bool closed = false;
+        QPoint offset(-1, -1);
         WhenModal<FrmSplash>([&](FrmSplash* d) {
             Shot(d, QStringLiteral("frmSplash"));
             QCOMPARE(d->windowTitle(), QString());
+            QVERIFY(d->windowFlags() & Qt::FramelessWindowHint);
+            // The main window placed late (by the window manager): the splash follows.
+            main.move(main.pos() + QPoint(60, 40));
+            offset = d->frameGeometry().center() - main.frameGeometry().center();
             if (byKey) {
                 QTest::keyClick(d, Qt::Key_A);
             } else {
@@ -169,9 +177,11 @@ void SettingsDialogsTest::splashClosesOnAClickOrAKey() {
             }
             closed = !d->isVisible();
         });
-        FrmSplash splash(nullptr);
+        FrmSplash splash(&main);
         splash.exec();
         QVERIFY(closed);
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
     }
 }
 
