@@ -5,6 +5,7 @@
 
 #include "dialog_size.h"
 #include "settings_lock.h"
+#include "settings_write.h"
 
 namespace quorint {
 namespace {
@@ -62,7 +63,7 @@ void RunFrmEnv(QWidget* parent, Game& game) {
     if (dlg.exec() != QDialog::Accepted || !dlg.Editable() || !SettingsEditable(game)) return;
     game.Set.RecManage = dlg.settings().RecManage;
     game.Set.PiColor = dlg.settings().PiColor;
-    game.Files.WriteIniFile(game.Set);
+    WriteSettings(parent, game);
 }
 
 }  // namespace quorint

@@ -8,6 +8,7 @@
 #include "dialog_text.h"
 #include "player_name.h"
 #include "record_names.h"
+#include "settings_write.h"
 #include "ui/messages.h"
 
 namespace quorint {
@@ -98,7 +99,7 @@ bool RunFrmPlayer(QWidget* parent, Game& game) {
     FrmPlayer dlg(parent, game);
     if (dlg.exec() != QDialog::Accepted) return false;
     game.Set = dlg.settings();
-    game.Files.WriteIniFile(game.Set);
+    WriteSettings(parent, game);
     return true;
 }
 

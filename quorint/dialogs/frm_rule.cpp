@@ -7,6 +7,7 @@
 
 #include "dialog_size.h"
 #include "settings_lock.h"
+#include "settings_write.h"
 
 namespace quorint {
 namespace {
@@ -100,7 +101,7 @@ void RunFrmRule(QWidget* parent, Game& game) {
     FrmRule dlg(parent, game);
     if (dlg.exec() != QDialog::Accepted || !dlg.Editable() || !SettingsEditable(game)) return;
     game.Set.RuleOpt = dlg.settings().RuleOpt;
-    game.Files.WriteIniFile(game.Set);
+    WriteSettings(parent, game);
 }
 
 }  // namespace quorint

@@ -153,6 +153,7 @@ class SettingsDialogsTest : public QObject {
     void ruleDialogShowsEveryValueOfEveryRule();
     void settingsDialogsChangeNothingDuringAGame();
     void envDialogStoresAndWritesOutsideAGame();
+    void unwritableSettingsAreReportedOnce();
     void helpIsShippedAndOpensAtContentsOrSearch();
 };
 
@@ -359,6 +360,26 @@ void SettingsDialogsTest::envDialogStoresAndWritesOutsideAGame() {
     RunFrmEnv(nullptr, game.g);
     QCOMPARE(game.ReadBack().RecManage, 0);
     QCOMPARE(game.ReadBack().PiColor, 1);
+}
+
+void SettingsDialogsTest::unwritableSettingsAreReportedOnce() {
+    IdleGame game;
+    QVERIFY(QDir(game.dir.path()).mkdir(QStringLiteral("quorint.ini")));  // not a file
+    QStringList boxes;
+    for (int run = 0; run < 2; ++run) {
+        ClickAndClose<FrmEnv>({"optPiColor_1"});
+        WhenModal<QMessageBox>([&](QMessageBox* b) {
+            boxes << b->windowTitle() + QStringLiteral("|") + b->text();
+            b->accept();
+        });
+        RunFrmEnv(nullptr, game.g);
+        cleanup();
+    }
+    // Play goes on with the choice made; the user hears of the file once.
+    QCOMPARE(game.g.Set.PiColor, 1);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes[0].startsWith(QStringLiteral("☆☆ 警告 ☆☆|")));
+    QVERIFY(boxes[0].contains(QStringLiteral("quorint.ini")));
 }
 
 void SettingsDialogsTest::helpIsShippedAndOpensAtContentsOrSearch() {
