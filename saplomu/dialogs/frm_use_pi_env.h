@@ -36,11 +36,11 @@ class FrmUsePiEnv : public ui::FixedDialog {
     void UserNew();
     void UserDel();
     void Close();
-    QCheckBox*& Check(int code) { return chk_[code]; }
 
     RuleDat& rule_;
     EnvDat& env_;
     std::filesystem::path iniFile_;
+    bool editable_;
     bool updating_ = false;
     int draws_ = 0;
     Dim<QCheckBox*, 39> chk_{};  // by PiCode; null at the codes that are no tiles

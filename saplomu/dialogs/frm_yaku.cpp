@@ -1,0 +1,72 @@
+#include "frm_yaku.h"
+
+#include <QStringList>
+
+#include "board_look.h"
+#include "saplomu/engine/result_text.h"
+
+namespace saplomu {
+namespace {
+// The window's design in twips (15 to a pixel): one text line, and the height and
+// button position that hold six lines.
+constexpr int kTwipsPerPx = 15;
+constexpr int kLineTw = 250;
+constexpr int kDesignLines = 6;
+constexpr int HeightTw(int lines) {
+    return kLineTw * lines + 1000;
+}
+constexpr int kMargin = 12;
+
+QString Lines(const std::vector<std::string>& lines) {
+    QString s;
+    for (const std::string& l : lines) s += Q(l) + QLatin1Char('\n');
+    return s;
+}
+}  // namespace
+
+FrmYaku::FrmYaku(QWidget* parent, const Game& game) : ui::FixedDialog(parent, QString()) {
+    setObjectName(QStringLiteral("frmYaku"));
+    const YakuText t = MakeYakuText(game);
+    setWindowTitle(Q(t.caption));
+    lblYaku = MakeLabel(this, "lblYaku", Lines(t.names));
+    lblHan = MakeLabel(this, "lblHan", Lines(t.values));
+    lblScore = MakeLabel(this, "lblScore", Lines(t.score));
+    cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    for (QLabel* l : {lblYaku, lblHan, lblScore}) l->adjustSize();
+
+    // The values stand beside the yaku names; the summary lines below them are wider
+    // and run under the value column, whose lines there are empty.
+    const QFontMetrics fm(font());
+    const int fw = fm.horizontalAdvance(QStringLiteral("一"));
+    int nameWidth = 0;
+    for (size_t i = 0; i < t.names.size(); ++i) {
+        if (!t.values[i].empty())
+            nameWidth = std::max(nameWidth, fm.horizontalAdvance(Q(t.names[i])));
+    }
+    lblYaku->move(kMargin, kMargin);
+    lblHan->move(kMargin + nameWidth + 2 * fw, kMargin);
+    const int left = std::max(lblYaku->x() + lblYaku->width(), lblHan->x() + lblHan->width());
+    lblScore->move(left + 2 * fw, kMargin);
+
+    const int lines = static_cast<int>(t.names.size());
+    const int designHeight = HeightTw(kDesignLines) / kTwipsPerPx;
+    int height = designHeight;
+    int buttonTop = designHeight - kMargin - cmdClose->sizeHint().height();
+    if (lines > kDesignLines) {
+        height = HeightTw(lines) / kTwipsPerPx;
+        buttonTop += (kLineTw * lines - 1750) / kTwipsPerPx;
+    }
+    // The text never runs under the button, whatever the font.
+    height = std::max(
+        height, lblYaku->y() + lblYaku->height() + cmdClose->sizeHint().height() + 2 * kMargin);
+    buttonTop = std::max(buttonTop, lblYaku->y() + lblYaku->height() + kMargin);
+    height = std::max(height, buttonTop + cmdClose->sizeHint().height() + kMargin);
+    const int width = std::max(lblScore->x() + lblScore->width(), 320) + kMargin;
+    cmdClose->resize(cmdClose->sizeHint().expandedTo(QSize(88, 0)));
+    cmdClose->move(width - kMargin - cmdClose->width(), buttonTop);
+    setFixedSize(width, height);
+}
+
+}  // namespace saplomu
