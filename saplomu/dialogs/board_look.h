@@ -15,7 +15,7 @@ QColor OutcomeColour(ResultColour c);
 // Dark board behind the window's labels; buttons keep the normal look.
 void PaintBoard(QWidget* window);
 void SetTextColour(QLabel* label, const QColor& colour);
-// A label with its object name, text and point size.
+// A label with its object name, text and, when given, its font size in pixels.
 QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text = {},
                   int pixelSize = 0);
 inline QString Q(std::string_view s) {

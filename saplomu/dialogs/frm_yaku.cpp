@@ -1,6 +1,7 @@
 #include "frm_yaku.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "board_look.h"
 #include "saplomu/engine/result_text.h"
