@@ -150,6 +150,7 @@ FrmUsePiEnv::FrmUsePiEnv(QWidget* parent, RuleDat& rule, EnvDat& env, bool edita
     cmbPracitce->setCurrentIndex(-1);
     updating_ = false;
     CalTumoSum();
+    setFixedSize(sizeHint());
 
     if (!editable) {
         for (QWidget* w : findChildren<QWidget*>()) {

@@ -102,6 +102,7 @@ class WatchView : public GameView {
     void Fault(const QString& f) { faults << f; }
     void Check(WindowKind kind, QWidget* d) {
         const Game& g = *g_;
+        if (d->minimumSize() != d->maximumSize()) Fault("a window without a fixed border");
         if (kind == WindowKind::Yaku) {
             const QString who = g.AgariSide == kUser ? "あなた" : "ＣＯＭ";
             if (!d->windowTitle().startsWith(who)) Fault("yaku caption " + d->windowTitle());

@@ -112,6 +112,7 @@ class UsePiEnvTest : public QObject {
         QCOMPARE(f.Combo("cmbJi")->itemText(1), QStringLiteral("四風牌"));
         QCOMPARE(f.Combo("cmbSouzu")->itemText(2), QStringLiteral("中張牌"));
         QCOMPARE(f.Button("cmdChkClear")->text(), QStringLiteral("ＣＨＫクリア"));
+        QCOMPARE(f.w.minimumSize(), f.w.maximumSize());  // a fixed border
     }
 
     // The caption counts the draws of a hand; 閉じる refuses a pool with none.
