@@ -17,7 +17,7 @@
 namespace saplomu::testing {
 
 struct WallScript {
-    std::string_view user, com, indicators, draws, last;
+    std::string_view user, com, indicators, draws, last = {};
 };
 
 // Empty, with the reason in `error`, when the tiles do not fit the pool or the layout.
