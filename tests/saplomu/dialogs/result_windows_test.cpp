@@ -188,8 +188,10 @@ class ResultWindowsTest : public QObject {
         auto* lblYaku = w.findChild<QLabel*>("lblYaku");
         auto* lblHan = w.findChild<QLabel*>("lblHan");
         auto* close = w.findChild<QPushButton*>("cmdClose");
-        QVERIFY(close->y() >= lblYaku->geometry().bottom());
+        for (auto* l : w.findChildren<QLabel*>())
+            QVERIFY2(!close->geometry().intersects(l->geometry()), qPrintable(l->objectName()));
         QVERIFY(close->geometry().bottom() < w.height());
+        QVERIFY(lblYaku->geometry().bottom() < w.height());
         // Every value stands right of the widest yaku name, on the same line.
         QVERIFY(lblHan->x() > lblYaku->x());
         QCOMPARE(lblHan->text().count('\n'), lblYaku->text().count('\n'));
