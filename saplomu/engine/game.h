@@ -208,6 +208,7 @@ class Game {
         void ShowWindow(WindowKind w) { Check(), v_.ShowWindow(w), Check(); }
         void SetCaption(std::string_view caption) { v_.SetCaption(caption); }
         void EnableStart(bool enabled) { v_.EnableStart(enabled); }
+        void FileNotWritten(const std::filesystem::path& f) { v_.FileNotWritten(f); }
         void Changed() { v_.Changed(); }
 
       private:
@@ -219,6 +220,7 @@ class Game {
     };
 
     bool ending_ = false;
+    bool logUsable_ = false;      // the win log of this game was started
     int running_ = 0;             // entry points in progress
     int16_t settledHanchan_ = 0;  // the last hanchan whose end was settled
     ViewGate view_;

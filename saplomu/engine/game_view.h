@@ -2,6 +2,7 @@
 // bodies are the headless behaviour (nothing shown, no pause, no choice made).
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include "core/dim.h"
@@ -70,6 +71,8 @@ class GameView {
     virtual void ShowWindow(WindowKind) {}
     virtual void SetCaption(std::string_view caption) { (void)caption; }
     virtual void EnableStart(bool enabled) { (void)enabled; }
+    // The win log could not be started or a win could not be appended; play goes on.
+    virtual void FileNotWritten(const std::filesystem::path& file) { (void)file; }
     // After every completed action: a test hook, and the moment to repaint.
     virtual void Changed() {}
 };

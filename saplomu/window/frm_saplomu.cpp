@@ -124,6 +124,7 @@ void FrmSaplomu::BuildLabels() {
 void FrmSaplomu::Start(bool withSplash) {
     ReadIniFile(iniFile_, game_.rule, game_.env);
     show();
+    table_->setFocus();
     if (watch_.games > 0) {
         gamesLeft_ = watch_.games;
         autoPlayer_ = std::make_unique<AutoPlayer>(game_, 20);
@@ -310,6 +311,16 @@ void FrmSaplomu::Message(std::string_view title, std::string_view text) {
     }
     QMessageBox box(QMessageBox::Information, Q(title), Q(text), QMessageBox::Ok, this);
     box.exec();
+}
+
+void FrmSaplomu::FileNotWritten(const std::filesystem::path& file) {
+    if (!told_.insert(file).second) return;
+    const QString name = QString::fromStdString(file.filename().string());
+    if (watch_.games > 0) {
+        std::fprintf(stderr, "%s could not be written\n", name.toLocal8Bit().constData());
+        return;
+    }
+    ui::Warn(this, QStringLiteral("「%1」に書き込めませんでした。").arg(name));
 }
 
 void FrmSaplomu::SetCaption(std::string_view caption) {

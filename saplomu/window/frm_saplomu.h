@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include "input_drop.h"
 #include "saplomu/engine/auto_player.h"
@@ -53,6 +54,7 @@ class FrmSaplomu : public QMainWindow, public GameView {
     void Message(std::string_view title, std::string_view text) override;
     void ShowWindow(WindowKind kind) override;
     void SetCaption(std::string_view caption) override;
+    void FileNotWritten(const std::filesystem::path& file) override;
     void EnableStart(bool enabled) override;
     void Changed() override;
 
@@ -86,6 +88,7 @@ class FrmSaplomu : public QMainWindow, public GameView {
     std::unique_ptr<AutoPlayer> autoPlayer_;
     int gamesLeft_ = 0;
     QPointer<QDialog> openWindow_;
+    std::set<std::filesystem::path> told_;  // files named to the user in this run
 
     QAction* mnuFileStart = nullptr;
     QAction* mnuFileEnd = nullptr;

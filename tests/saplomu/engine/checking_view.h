@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <vector>
@@ -33,6 +34,7 @@ class CheckingView : public GameView {
         if (onPause) onPause(seconds);
     }
     void EnableStart(bool enabled) override { startEnabled = enabled; }
+    void FileNotWritten(const std::filesystem::path& f) override { notWritten.push_back(f); }
     void Draw(DrawPart part, int side, int pos) override {
         if (recordDraws) draws.push_back({part, side, pos});
     }
@@ -49,6 +51,7 @@ class CheckingView : public GameView {
     bool recordDraws = false;
     std::vector<DrawCall> draws;
     int startEnabled = -1;
+    std::vector<std::filesystem::path> notWritten;
 
     std::vector<PaidWin> wins;
     core::AgariSit winSit;  // what the rules core saw for the last settled win

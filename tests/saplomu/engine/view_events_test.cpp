@@ -5,6 +5,7 @@
 
 #include "saplomu/engine/auto_player.h"
 #include "scripted_hand.h"
+#include "winlog/agari_log_writer.h"
 
 namespace saplomu::testing {
 namespace {
@@ -134,6 +135,46 @@ TEST(ViewState, UserCannotActWhileResultWindowsAreOpen) {
     EXPECT_GT(windows, 10);
     EXPECT_EQ(actable, 0);
     EXPECT_EQ(staleChanges, 0);
+    std::filesystem::remove_all(dir);
+}
+
+// A win log that cannot be started takes no wins and is reported; one that breaks
+// later is reported at the win; the game plays on either way.
+TEST(WinLogFailure, IsReportedAndPlayGoesOn) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("saplomu_log_failure_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        CheckingView view;
+        Game g(view, 11);
+        view.Attach(&g);
+        g.workDir = dir / "missing";
+        AutoPlayer user(g);
+        ASSERT_TRUE(user.PlayGame());
+        ASSERT_EQ(view.notWritten.size(), 1u) << "only the start: no win is written";
+        EXPECT_EQ(view.notWritten[0].filename(), winlog::kSaplomuLogName);
+        EXPECT_FALSE(view.wins.empty());
+    }
+    {
+        CheckingView view;
+        Game g(view, 12);
+        view.Attach(&g);
+        g.workDir = dir;
+        const auto log = winlog::AgariLogPath(winlog::LogSource::Saplomu, dir);
+        bool broken = false;
+        view.onChanged = [&] {
+            if (broken || !std::filesystem::exists(log)) return;
+            // The log turns into a folder behind the game's back.
+            std::filesystem::remove(log);
+            std::filesystem::create_directory(log);
+            broken = true;
+        };
+        AutoPlayer user(g);
+        ASSERT_TRUE(user.PlayGame());
+        EXPECT_EQ(view.notWritten.size(), view.wins.size());
+        EXPECT_FALSE(view.wins.empty());
+    }
     std::filesystem::remove_all(dir);
 }
 

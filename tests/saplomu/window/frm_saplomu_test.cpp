@@ -7,6 +7,7 @@
 
 #include "core/notation.h"
 #include "table_driver.h"
+#include "textfile/file_ops.h"
 #include "winlog/agari_log_reader.h"
 #include "winlog/agari_log_writer.h"
 
@@ -287,6 +288,22 @@ class FrmSaplomuTest : public QObject {
             winlog::LogSource::Saplomu, winlog::AgariLogPath(winlog::LogSource::Saplomu, t.Dir()));
         QCOMPARE(log.Recs.size(), size_t(1));
         QCOMPARE(log.Recs[0].TkKind, int16_t(2));  // 河底
+    }
+
+    void aWinLogThatCannotBeStartedIsNamedOnce() {
+        TableDriver t;
+        // The old log cannot be moved aside: its backup's name is taken by a full folder.
+        const auto log = winlog::AgariLogPath(winlog::LogSource::Saplomu, t.Dir());
+        std::filesystem::create_directories(log);
+        std::filesystem::create_directories(textfile::BackupPathOf(log) / "kept");
+        QVERIFY(t.Start(1, {"123456789m11p567s", kComHand, kIndicators, ""}));
+        const QString told = QStringLiteral("「Saplomuアガリ.csv」に書き込めませんでした。");
+        QCOMPARE(t.seen, QStringList{told});
+        t.PopUp([&] { t.Key(Qt::Key_Up); }, "mnuAgari");
+        QCOMPARE(t.seen.count(told), 1);
+        QVERIFY(t.seen.contains(QStringLiteral("frmYaku")));
+        QVERIFY(std::filesystem::is_directory(log));
+        QCOMPARE(t.G().GameMode, int16_t(2));
     }
 
     void noHintWhenInstructIsOff() {
