@@ -22,8 +22,7 @@ struct WallScript {
 
 // Empty, with the reason in `error`, when the tiles do not fit the pool or the layout.
 inline std::optional<Dim<PiCode, kWallSize>> ScriptedWall(const TilePool& pool, bool kanDora,
-                                                          const WallScript& s,
-                                                          std::string& error) {
+                                                          const WallScript& s, std::string& error) {
     PiMap left;
     for (int i = 1; i <= pool.Cnt; ++i) ++left[pool.Pi[i]];
     Dim<PiCode, kWallSize> wall;
