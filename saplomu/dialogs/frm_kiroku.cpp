@@ -21,12 +21,14 @@ FrmKiroku::FrmKiroku(QWidget* parent, const Game& game)
     const auto cell = [grid](QLabel* l, int row, int col) {
         l->setAlignment(Qt::AlignCenter);
         l->setMinimumSize(88, 28);
-        l->setFrameShape(QFrame::Box);
-        l->setAutoFillBackground(true);
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::Window, row == 0 ? QColor(208, 224, 255) : QColor(255, 255, 255));
-        pal.setColor(QPalette::WindowText, Qt::black);
-        l->setPalette(pal);
+        // One-pixel rules: each cell draws its right and bottom edges, the first row
+        // and column their top and left edges too.
+        l->setStyleSheet(QStringLiteral("QLabel { color: black; background: %1; border: 0 solid "
+                                        "black; border-right-width: 1px; border-bottom-width: "
+                                        "1px; border-top-width: %2px; border-left-width: %3px; }")
+                             .arg(row == 0 ? QStringLiteral("#d0e0ff") : QStringLiteral("white"))
+                             .arg(row == 0 ? 1 : 0)
+                             .arg(col == 0 ? 1 : 0));
         grid->addWidget(l, row, col);
     };
     for (int c = 0; c < 4; ++c) {
