@@ -16,12 +16,23 @@ bool TrimBack(std::string& s) {
     if (s.ends_with(kWideBlank)) return s.erase(s.size() - kWideBlank.size()), true;
     return false;
 }
+
+// Cuts after n characters, never inside one.
+void CutToChars(std::string& s, size_t n) {
+    size_t bytes = 0;
+    for (size_t chars = 0; bytes < s.size() && chars < n; ++chars) {
+        ++bytes;
+        while (bytes < s.size() && (static_cast<unsigned char>(s[bytes]) & 0xC0) == 0x80) ++bytes;
+    }
+    s.resize(bytes);
+}
 }  // namespace
 
 std::string TrimPatternName(std::string_view typed) {
     std::string s = textfile::SanitizeUserText(typed);
     while (TrimFront(s)) {
     }
+    CutToChars(s, kPatternNameMax);
     while (TrimBack(s)) {
     }
     return s;
@@ -47,6 +58,8 @@ int FindUserPattern(const EnvDat& env, std::string_view name) {
 RegisterResult RegisterUserPattern(EnvDat& env, std::string_view name, const UsePiFlags& usePi,
                                    int& slot) {
     slot = 0;
+    const std::string clean = TrimPatternName(name);
+    name = clean;
     if (name.empty()) return RegisterResult::NoName;
     slot = FindUserPattern(env, name);
     if (slot != 0) return RegisterResult::Exists;
@@ -59,7 +72,7 @@ RegisterResult RegisterUserPattern(EnvDat& env, std::string_view name, const Use
 
 void StoreUserPattern(EnvDat& env, int slot, std::string_view name, const UsePiFlags& usePi) {
     if (slot < 1 || slot > kUserPtnMax) return;
-    env.UserPtn[slot - 1] = PatternText(usePi) + std::string(name);
+    env.UserPtn[slot - 1] = PatternText(usePi) + TrimPatternName(name);
 }
 
 void DeleteUserPattern(EnvDat& env, int slot) {

@@ -9,9 +9,12 @@ namespace saplomu {
 void Game::WriteAgariLog(int mode) {
     const auto file = winlog::AgariLogPath(winlog::LogSource::Saplomu, workDir);
     if (mode == 0) {
-        winlog::StartSaplomuLog(file, rule.SpYaku);
+        // A log that could not be moved aside or started takes no wins of this game.
+        logUsable_ = winlog::StartSaplomuLog(file, rule.SpYaku);
+        if (!logUsable_) view_.FileNotWritten(file);
         return;
     }
+    if (!logUsable_) return;
     const int winner = AgariSide;
     const PlyDat& w = evalPly;
     winlog::AgariLogRec r;
@@ -55,7 +58,7 @@ void Game::WriteAgariLog(int mode) {
     }
     const std::string_view name = winner == kUser ? "あなた" : "ＣＯＭ";
     r.Midasi = winlog::MakeAgariMidasi(r, name, winlog::AgariMidasiValue(limit, unit, han));
-    winlog::AppendAgariLog(file, r);
+    if (!winlog::AppendAgariLog(file, r)) view_.FileNotWritten(file);
 }
 
 }  // namespace saplomu
