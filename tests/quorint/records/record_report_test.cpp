@@ -10,6 +10,7 @@
 #include "rec_total.h"
 #include "record_book.h"
 #include "record_files.h"
+#include "record_trend.h"
 #include "textfile/file_ops.h"
 #include "textfile/text_writer.h"
 
@@ -161,6 +162,32 @@ TEST_F(RecordReportTest, AllYearsKeepsTheEmptyYearAndReportsItsDivision) {
               "\n"
               "  日付     半荘回数  平均順位   平均スコア(PLYER/COM1～3)\n");
     EXPECT_EQ(h.DivisionYears, std::vector<int>{2024});
+}
+
+TEST_F(RecordReportTest, TrendHasOnePointPerPeriodWithLines) {
+    WriteThreeYears();
+    const RecordBook book = Book();
+    struct Case {
+        int year;
+        std::vector<std::pair<int, int64_t>> periodCount;
+        std::vector<std::pair<double, double>> rankPoints;
+    };
+    const Case cases[] = {
+        {0, {{2023, 1}, {2025, 5}}, {{4.0, -30.0}, {1.8, 13.4}}},
+        {2025, {{5, 4}, {11, 1}}, {{1.75, 13.75}, {2.0, 12.0}}},
+        {2024, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const auto points = RecordTrend(book, RecUnit::Hanchan, c.year);
+        ASSERT_EQ(points.size(), c.periodCount.size()) << c.year;
+        for (size_t i = 0; i < points.size(); ++i) {
+            EXPECT_EQ(points[i].Period, c.periodCount[i].first);
+            EXPECT_EQ(points[i].Count, c.periodCount[i].second);
+            EXPECT_DOUBLE_EQ(points[i].AverageRank, c.rankPoints[i].first);
+            EXPECT_DOUBLE_EQ(points[i].AveragePoints, c.rankPoints[i].second);
+        }
+    }
+    EXPECT_EQ(RecordTrend(book, RecUnit::Game, 0).size(), 2u);
 }
 
 TEST_F(RecordReportTest, InvalidLinesAreSkippedAndOrderDoesNotNarrowTheYears) {
