@@ -1,40 +1,24 @@
-// Opening a long record file (100,000 lines, years of play) and building each report.
+// Reading a long record file (100,000 lines, years of play) and building each report.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 
+#include "long_record.h"
 #include "quorint/records/record_book.h"
 #include "quorint/records/record_report.h"
-#include "textfile/file_ops.h"
-#include "textfile/text_writer.h"
 
 namespace {
 
 using namespace quorint;
 
-// A record of ten years: games of three hanchan, an "H" line per hanchan, a "G"
-// line per game, written as the game writes them.
 class LongRecord {
   public:
     LongRecord() {
         std::string tmpl = (std::filesystem::temp_directory_path() / "recbenchXXXXXX").string();
         if (::mkdtemp(tmpl.data())) dir_ = tmpl;
-        path_ = dir_ / "record.csv";
-        textfile::TextWriter w;
-        for (int i = 0; i < 100000; ++i) {
-            const int day = i / 28;  // 28 lines a day, 3,571 days
-            char date[16];
-            std::snprintf(date, sizeof date, "%02d/%02d/%02d", 15 + day / 336, day / 28 % 12 + 1,
-                          day % 28 + 1);
-            const bool game = i % 4 == 3;
-            const int p = i % 61 - 30;
-            w.Str(game ? "G" : "H").Str(date).Num(i % 4 + 1).Num(game ? 21300 : 0);
-            w.Num(p).Num(-p / 2).Num(-p / 3).Num(p / 2 + p / 3 - p);
-            w.Str(i % 997 == 0 ? "役満(国士無双)" : i % 5 == 0 ? "満貫" : "三飜").EndLine();
-        }
-        textfile::ReplaceFile(path_, w.Bytes());
+        path_ = bench::WriteLongRecord(dir_);
     }
     ~LongRecord() { std::filesystem::remove_all(dir_); }
     const std::filesystem::path& path() const { return path_; }
