@@ -59,9 +59,6 @@ FrmRecord::FrmRecord(QWidget* parent, const std::string& name, const std::filesy
     chtTrend = new QChartView(pages_);
     chtTrend->setObjectName(QStringLiteral("chtTrend"));
     chtTrend->setRenderHint(QPainter::Antialiasing);
-    chtTrend->chart()->setTitleFont(ReportFont());
-    chtTrend->chart()->legend()->setFont(ReportFont());
-    chtTrend->chart()->legend()->setAlignment(Qt::AlignBottom);
     pages_->addWidget(chtTrend);
 
     auto* close = new QPushButton(QStringLiteral("閉じる"), this);

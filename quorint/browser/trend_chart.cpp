@@ -1,6 +1,7 @@
 #include "trend_chart.h"
 
 #include <QCategoryAxis>
+#include <QChart>
 #include <QLineSeries>
 #include <QValueAxis>
 #include <algorithm>
@@ -42,12 +43,14 @@ QCategoryAxis* PeriodAxis(const RecordBook& book, int year, const QFont& font) {
 }  // namespace
 
 void DrawTrend(QChartView* view, const RecordBook& book, int year, const QFont& font) {
-    QChart* chart = view->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* a : chart->axes()) {
-        chart->removeAxis(a);
-        delete a;
-    }
+    // A fresh chart each time: axes taken out of a shown chart leave their labels behind.
+    auto* chart = new QChart;
+    chart->setTitleFont(font);
+    chart->legend()->setFont(font);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    QChart* old = view->chart();
+    view->setChart(chart);
+    delete old;
     const std::vector<TrendPoint> points = RecordTrend(book, RecUnit::Hanchan, year);
     const std::string period =
         year != 0 ? YearText(year) : YearText(book.FirstYear) + "～" + YearText(book.LastYear);
@@ -86,7 +89,7 @@ void DrawTrend(QChartView* view, const RecordBook& book, int year, const QFont& 
     auto* scoreAxis = new QValueAxis;
     scoreAxis->setRange(lo - 5, hi + 5);
     scoreAxis->applyNiceNumbers();
-    scoreAxis->setLabelFormat(QStringLiteral("%+.0f"));
+    scoreAxis->setLabelFormat(QStringLiteral("%.0f"));
     scoreAxis->setLabelsFont(font);
     scoreAxis->setLabelsColor(score->color());
     scoreAxis->setGridLineVisible(false);
