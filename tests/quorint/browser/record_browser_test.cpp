@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -75,10 +76,17 @@ QString FullWidth(long n) {
     return s;
 }
 
-// Saves the window as a PNG into $QUORINT_SHOT_DIR when it is set.
+// Saves the window as a PNG into $QUORINT_SHOT_DIR when it is set; under a window
+// manager also the whole screen, to see the frame and the placement.
 void Shot(QWidget* w, const QString& name) {
     const QString dir = qEnvironmentVariable("QUORINT_SHOT_DIR");
-    if (!dir.isEmpty()) w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    if (dir.isEmpty()) return;
+    w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        QTest::qWait(100);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name +
+                                                             QStringLiteral("_screen.png"));
+    }
 }
 
 RecordLine Line(const char* mode, const char* date, int rank, int places, int p1,
