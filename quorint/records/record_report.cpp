@@ -8,7 +8,10 @@
 namespace quorint {
 namespace {
 
-constexpr const char* kMode[2] = {"G", "H"};
+// The record lines a report of the mode reads.
+std::string_view ModeLetter(RecMode mode) {
+    return mode == RecMode::Game ? "G" : "H";
+}
 
 RecUnit UnitOf(RecMode mode) {
     return mode == RecMode::Game ? RecUnit::Game : RecUnit::Hanchan;
@@ -45,7 +48,7 @@ std::string DispRecordMonth(const RecordBook& book, RecMode mode, int year, int 
     RecTotal total;
     std::string lines;
     for (const RecordLine& r : book.Lines) {
-        if (r.Mode != kMode[game ? 0 : 1] || r.Date.compare(0, 5, prefix) != 0) continue;
+        if (r.Mode != ModeLetter(mode) || r.Date.compare(0, 5, prefix) != 0) continue;
         total.Add(r, false);
         lines += r.Date.substr(3) + "     " + std::to_string(r.Rank);
         if (game) {
@@ -73,7 +76,7 @@ std::string DispRecordMonthTotal(const RecordBook& book, RecMode mode, int year)
     RecTotal total;
     core::Dim<RecTotal, 12> months;
     for (const RecordLine& r : book.Lines) {
-        if (r.Mode != kMode[mode == RecMode::Game ? 0 : 1] || RecordYear(r.Date) != year) {
+        if (r.Mode != ModeLetter(mode) || RecordYear(r.Date) != year) {
             continue;
         }
         total.Add(r, false);
@@ -95,7 +98,7 @@ RecordReport DispRecordTotal(const RecordBook& book, RecMode mode) {
     RecTotal total;
     std::vector<RecTotal> years(book.Lines.empty() ? 0 : book.LastYear - book.FirstYear + 1);
     for (const RecordLine& r : book.Lines) {
-        if (r.Mode != kMode[mode == RecMode::Game ? 0 : 1]) continue;
+        if (r.Mode != ModeLetter(mode)) continue;
         total.Add(r, true);
         years[RecordYear(r.Date) - book.FirstYear].Add(r, false);
     }
