@@ -2,6 +2,7 @@
 # Installs the Debian packages the suite needs, when any is missing.
 set -e
 PKGS="cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev \
+qt6-charts-dev libqt6opengl6-dev \
 qt6-translations-l10n fonts-ipafont-gothic xvfb xauth \
 help2man desktop-file-utils appstream dpkg-dev"
 missing=""

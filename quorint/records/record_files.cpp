@@ -1,8 +1,11 @@
 #include "record_files.h"
 
 #include <ctime>
+#include <optional>
+#include <string_view>
 
 #include "textfile/file_ops.h"
+#include "textfile/line_source.h"
 #include "textfile/text_reader.h"
 #include "textfile/text_writer.h"
 
@@ -31,36 +34,69 @@ bool AppendRecordLine(const std::filesystem::path& path, const RecordLine& line)
     return w.Append(path);
 }
 
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// "yy/mm/dd" with a real month and a day 01-31.
+bool IsRecordDate(std::string_view d) {
+    if (d.size() != 8 || d[2] != '/' || d[5] != '/') return false;
+    for (size_t i : {0, 1, 3, 4, 6, 7}) {
+        if (!IsDigit(d[i])) return false;
+    }
+    const int month = (d[3] - '0') * 10 + (d[4] - '0');
+    const int day = (d[6] - '0') * 10 + (d[7] - '0');
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+// Five digits, each a place 1-4 or 0 for an unplayed hanchan.
+bool IsPlacesField(int32_t places) {
+    if (places < 0 || places > 44444) return false;
+    for (; places > 0; places /= 10) {
+        if (places % 10 > 4) return false;
+    }
+    return true;
+}
+
+std::optional<RecordLine> ParseRecordLine(const textfile::Line& f) {
+    if (f.size() != 9) return std::nullopt;
+    RecordLine r;
+    auto mode = f[0].Str();
+    auto date = f[1].Str();
+    auto rank = f[2].Num<int16_t>();
+    auto places = f[3].Num<int32_t>();
+    auto best = f[8].Str();
+    if (!mode || (*mode != "H" && *mode != "G") || !date || !IsRecordDate(*date) || !rank ||
+        *rank < 1 || *rank > 4 || !places || !IsPlacesField(*places) || !best) {
+        return std::nullopt;
+    }
+    for (int e = 1; e <= 4; ++e) {
+        const auto p = f[3 + e].Num<int16_t>();
+        if (!p) return std::nullopt;
+        r.Points[e] = *p;
+    }
+    r.Mode = std::move(*mode);
+    r.Date = std::move(*date);
+    r.Rank = *rank;
+    r.Places = *places;
+    r.Best = std::move(*best);
+    return r;
+}
+
+}  // namespace
+
 std::vector<RecordLine> ReadRecordFile(const std::filesystem::path& path) {
     std::vector<RecordLine> out;
-    auto reader = textfile::TextReader::Open(path);
-    if (!reader) return out;
-    while (auto line = reader->ReadLine()) {
-        if (line->size() != 9) continue;
-        const auto& f = *line;
-        RecordLine r;
-        auto mode = f[0].Str();
-        auto date = f[1].Str();
-        auto rank = f[2].Num<int16_t>();
-        auto places = f[3].Num<int32_t>();
-        auto best = f[8].Str();
-        if (!mode || (*mode != "H" && *mode != "G") || !date || !rank || *rank < 1 || *rank > 4 ||
-            !places || *places < 0 || *places > 44444 || !best) {
-            continue;
-        }
-        bool ok = true;
-        for (int e = 1; e <= 4 && ok; ++e) {
-            const auto p = f[3 + e].Num<int16_t>();
-            ok = p.has_value();
-            if (ok) r.Points[e] = *p;
-        }
-        if (!ok) continue;
-        r.Mode = *mode;
-        r.Date = *date;
-        r.Rank = *rank;
-        r.Places = *places;
-        r.Best = *best;
-        out.push_back(std::move(r));
+    auto source = textfile::LineSource::Open(path);
+    if (!source) return out;
+    std::string bytes;
+    while (source->Next(bytes)) {
+        textfile::TextReader reader(std::move(bytes));
+        const auto line = reader.ReadLine();
+        if (!line) continue;
+        if (auto r = ParseRecordLine(*line)) out.push_back(std::move(*r));
     }
     return out;
 }

@@ -32,8 +32,9 @@ std::string TodayText();
 
 // Appends one line; a failure is silent and reported by the return value only.
 bool AppendRecordLine(const std::filesystem::path& path, const RecordLine& line);
-// The valid lines of a record file (nine values, mode H or G, numbers in range);
-// others are skipped.
+// The valid lines of a record file (nine values, mode H or G, a "yy/mm/dd" date,
+// numbers in range); others are skipped. Read line by line, with no limit on the
+// file's size.
 std::vector<RecordLine> ReadRecordFile(const std::filesystem::path& path);
 
 struct HandRecordLine {

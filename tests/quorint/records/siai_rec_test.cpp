@@ -1,4 +1,6 @@
 // Hanchan points, the ranking of a game and the 成績 record lines.
+#include <stdlib.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -97,8 +99,10 @@ TEST(FullNumText, SignedAndUnsigned) {
 class RecordFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "quorint_records_test";
-        std::filesystem::remove_all(dir);
+        // A fresh folder per test: ctest runs tests side by side.
+        std::string tmpl = (std::filesystem::temp_directory_path() / "quorintrecXXXXXX").string();
+        ASSERT_TRUE(::mkdtemp(tmpl.data()));
+        dir = tmpl;
         std::filesystem::create_directories(dir / "quorintdat");
     }
     void TearDown() override { std::filesystem::remove_all(dir); }

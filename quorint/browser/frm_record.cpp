@@ -1,0 +1,115 @@
+#include "frm_record.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "record_report.h"
+#include "trend_chart.h"
+#include "ui/messages.h"
+
+namespace quorint {
+namespace {
+
+QString Utf8(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// IPAGothic's half-width characters are exactly half its full-width ones: the
+// reports' columns line up.
+QFont ReportFont() {
+    QFont f(QStringLiteral("IPAGothic"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    f.setPixelSize(14);
+    return f;
+}
+
+QComboBox* AddList(QWidget* parent, const char* label, const char* name, int x, int width) {
+    auto* l = new QLabel(QString::fromLatin1(label), parent);
+    l->setGeometry(x, 12, 44, 20);
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setGeometry(x + 46, 9, width, 26);
+    return c;
+}
+
+}  // namespace
+
+FrmRecord::FrmRecord(QWidget* parent, const std::string& name, const std::filesystem::path& file)
+    : ui::FixedDialog(parent, name == "共通" ? QStringLiteral("共通成績")
+                                             : Utf8(name) + QStringLiteral("さんの成績")),
+      book_(LoadRecordBook(file)) {
+    setObjectName(QStringLiteral("frmRecord"));
+    cmbYear = AddList(this, "Year", "cmbYear", 12, 120);
+    cmbMonth = AddList(this, "Month", "cmbMonth", 200, 90);
+    cmbRecMode = AddList(this, "Mode", "cmbRecMode", 358, 130);
+
+    pages_ = new QStackedWidget(this);
+    pages_->setGeometry(12, 44, 656, 420);
+    txtRecord = new QPlainTextEdit(pages_);
+    txtRecord->setObjectName(QStringLiteral("txtRecord"));
+    txtRecord->setReadOnly(true);
+    txtRecord->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtRecord->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtRecord->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtRecord->setFont(ReportFont());
+    pages_->addWidget(txtRecord);
+    chtTrend = new QChartView(pages_);
+    chtTrend->setObjectName(QStringLiteral("chtTrend"));
+    chtTrend->setRenderHint(QPainter::Antialiasing);
+    pages_->addWidget(chtTrend);
+
+    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    close->setGeometry(290, 474, 100, 30);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    setFixedSize(680, 514);
+
+    cmbYear->addItem(QStringLiteral("総合"));
+    if (!book_.Lines.empty()) {
+        for (int y = book_.FirstYear; y <= book_.LastYear; ++y) cmbYear->addItem(Utf8(YearText(y)));
+    }
+    cmbYear->setCurrentIndex(cmbYear->count() - 1);
+    cmbMonth->addItem(QStringLiteral("総合"));
+    for (int m = 1; m <= 12; ++m) cmbMonth->addItem(Utf8(MonthText(m)));
+    cmbMonth->setCurrentIndex(book_.LastMonth);
+    for (const char* mode : {"ゲーム単位", "半荘単位", "表示の説明", "推移グラフ"}) {
+        cmbRecMode->addItem(QString::fromUtf8(mode));
+    }
+    cmbRecMode->setCurrentIndex(0);
+    DispRecord();
+    connect(cmbYear, &QComboBox::currentIndexChanged, this, &FrmRecord::YearChanged);
+    connect(cmbMonth, &QComboBox::currentIndexChanged, this, &FrmRecord::DispRecord);
+    connect(cmbRecMode, &QComboBox::currentIndexChanged, this, &FrmRecord::DispRecord);
+}
+
+int FrmRecord::ChosenYear() const {
+    const int i = cmbYear->currentIndex();
+    return i <= 0 ? 0 : book_.FirstYear + i - 1;
+}
+
+void FrmRecord::YearChanged() {
+    if (cmbYear->currentIndex() == 0) {
+        const QSignalBlocker block(cmbMonth);
+        cmbMonth->setCurrentIndex(0);
+    }
+    DispRecord();
+}
+
+void FrmRecord::DispRecord() {
+    const int mode = cmbRecMode->currentIndex();
+    cmbMonth->setEnabled(mode != kModeChart);
+    if (mode == kModeChart) {
+        DrawTrend(chtTrend, book_, ChosenYear(), ReportFont());
+        pages_->setCurrentWidget(chtTrend);
+        return;
+    }
+    const RecordReport rep = quorint::DispRecord(book_, static_cast<RecMode>(mode), ChosenYear(),
+                                                 cmbMonth->currentIndex());
+    txtRecord->setPlainText(Utf8(rep.Text));
+    pages_->setCurrentWidget(txtRecord);
+    for (size_t i = 0; i < rep.DivisionYears.size(); ++i) ui::Notice(this, Utf8(kDivisionMessage));
+}
+
+}  // namespace quorint
