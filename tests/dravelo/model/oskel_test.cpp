@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -8,6 +6,7 @@
 #include "dravelo/model/oskel_view.h"
 #include "dravelo/model/result_view.h"
 #include "entry_helper.h"
+#include "tests/support/temp_folder.h"
 #include "winlog/agari_log_check.h"
 #include "winlog/agari_log_writer.h"
 #include "winlog/agari_midasi.h"
@@ -181,15 +180,6 @@ TEST(OskelEvaluation, QuorintTsumoIsPaidByEverySeat) {
 // Each test reads logs from a fresh folder.
 class OskelViewTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("dravelo_oskel_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     fs::path Path(LogSource s) const { return winlog::AgariLogPath(s, dir_); }
 
     // A Quorint log: (hanchan, winner) per win, with the third name left empty.
@@ -205,7 +195,8 @@ class OskelViewTest : public ::testing::Test {
         }
     }
 
-    fs::path dir_;
+    testsupport::TempFolder folder_;
+    const fs::path dir_ = folder_.path();
 };
 
 TEST_F(OskelViewTest, ListsAndFiltersByHanchanAndWinner) {

@@ -5,6 +5,7 @@
 
 #include "record_files.h"
 #include "siai_rec.h"
+#include "tests/support/temp_folder.h"
 #include "textfile/cp932.h"
 #include "textfile/file_ops.h"
 
@@ -96,13 +97,9 @@ TEST(FullNumText, SignedAndUnsigned) {
 
 class RecordFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "quorint_records_test";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "quorintdat");
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir;
+    void SetUp() override { std::filesystem::create_directories(dir / "quorintdat"); }
+    testsupport::TempFolder folder;
+    const std::filesystem::path dir = folder.path();
 };
 
 TEST_F(RecordFileTest, LinesRoundTripAndBadLinesAreSkipped) {
