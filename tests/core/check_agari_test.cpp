@@ -116,6 +116,14 @@ TEST(CheckAgari, CalculatorScoresTheseHands) {
          1000},
         {"a seven-pairs chankan", H("1122m3344p5566s77z", "7z").Seat(2).Timing(3), "槍槓1 七対子2",
          3, 25, 3200},
+        // 20 + tsumo 2 + concealed honour triplet 8 + concealed simple triplet 4, shanpon
+        // wait 0: 34, rounded to 40; 2 han 40 fu pays 1300 and 700.
+        {"round-wind triplet won by tsumo on the shanpon",
+         H("111z222m456p789s55p", "1z").Seat(2).Tsumo(), "門前清ツモ1 飜牌1", 2, 40, 2700, 1300,
+         700},
+        // 三色同順 loses a han once open; 20 + tanki 2 = 22, rounded to 30.
+        {"open sanshoku on a pair wait", H("234m234p678m99p", "9p").Meld("chi 234s").Seat(2),
+         "三色同順1", 1, 30, 1000},
     };
     AgariEvaluator ev;
     for (const Case& c : cases) ExpectCase(c, ev, Program::Calculator);
