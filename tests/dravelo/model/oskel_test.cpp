@@ -172,9 +172,16 @@ TEST(OskelEvaluation, QuorintTsumoIsPaidByEverySeat) {
     Calculator c;
     ASSERT_EQ(LoadAndEvaluate(c, r, LogSource::Quorint, 0), PushResult::Choosing);
     EXPECT_TRUE(WinsWithoutLogRules(c));
+    // 門前清ツモ 1 + 一気通貫 2, 20 + tsumo 2 + tanki 2 = 24 -> 30 fu: the dealer's
+    // 3 han 30 fu tsumo is 2000 from each of the three others.
     const std::string score = DispYaku(c).Score;
-    EXPECT_NE(score.find("点ＡＬＬ）"), std::string::npos) << score;
-    EXPECT_NE(score.find("北家"), std::string::npos) << score;
+    EXPECT_EQ(score.substr(0, score.find("\n\n")),
+              "《３０符》三飜  ６０００点\n（２０００点ＡＬＬ）")
+        << score;
+    for (const char* line :
+         {"東家　＋６０００点", "南家　－２０００点", "西家　－２０００点", "北家　－２０００点"}) {
+        EXPECT_NE(score.find(line), std::string::npos) << line << " in\n" << score;
+    }
 }
 
 // Each test reads logs from a fresh folder.
