@@ -306,8 +306,13 @@ TEST(CheckAgari, SpecialYakuAndTheTwoPlayerIipeikouRule) {
 }
 
 TEST(CheckAgari, SpecialYakuOnlyWithTheSwitch) {
-    const Case cases[] = {
-        {"sanrenkou", H("333444555p789s11z", "1z").Seat(2).Special(), "三暗刻2 三連刻2"},
+    struct SpecialCase {
+        const char* what;
+        H hand;
+        std::string on, off;  // the yaku with the special yaku and without; "" no win
+    };
+    const SpecialCase cases[] = {
+        {"sanrenkou", H("333444555p789s11z", "1z").Seat(2).Special(), "三暗刻2 三連刻2", "三暗刻2"},
         {"kinkei dokuritsu",
          H("55p", "5p")
              .Meld("chi 234m")
@@ -317,19 +322,23 @@ TEST(CheckAgari, SpecialYakuOnlyWithTheSwitch) {
              .Seat(2)
              .Tsumo()
              .Special(),
-         "タンヤオ1 金鶏独立1"},
-        {"suji triplets", H("111444m234p99s", "4p").Meld("pon 777m").Seat(2).Special(), "筋牌刻2"},
-        {"guest winds", H("222333444z567m99p", "7m").Seat(1).Special(), "三暗刻2 客風三刻2"},
+         "タンヤオ1 金鶏独立1", "タンヤオ1"},
+        {"suji triplets", H("111444m234p99s", "4p").Meld("pon 777m").Seat(2).Special(), "筋牌刻2",
+         ""},
+        {"guest winds", H("222333444z567m99p", "7m").Seat(1).Special(), "三暗刻2 客風三刻2",
+         "三暗刻2"},
     };
     AgariEvaluator ev;
-    for (const Case& c : cases) {
+    for (const SpecialCase& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(ev.CheckAgari(Sit(c.hand)), 0);
-        EXPECT_EQ(YakuLine(ev.ChosenNml(), Program::Calculator), c.yaku);
+        EXPECT_EQ(YakuLine(ev.ChosenNml(), Program::Calculator), c.on);
         H off = c.hand;
         off.special = false;
-        if (ev.CheckAgari(Sit(off)) == 0) {
-            EXPECT_NE(YakuLine(ev.ChosenNml(), Program::Calculator), c.yaku);
+        const bool wins = ev.CheckAgari(Sit(off)) == 0;
+        EXPECT_EQ(wins, !c.off.empty());
+        if (wins) {
+            EXPECT_EQ(YakuLine(ev.ChosenNml(), Program::Calculator), c.off);
         }
     }
 }
