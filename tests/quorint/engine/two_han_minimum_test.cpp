@@ -43,8 +43,10 @@ TEST(TwoHanMinimum, OneHanWinIsRefusedFromTheFifthHonba) {
         t.Start();
         ASSERT_EQ(t.ends.size(), static_cast<size_t>(c.honba));
         ASSERT_EQ(t.g.Ba.TumibooSum, c.honba);
-        // What the table shows as "（二飜縛り）" while the hand runs.
         EXPECT_EQ(t.g.Ba.MinHan, c.minHan);
+        // The table showed "（二飜縛り）" from the hand's own minimum when it was dealt.
+        ASSERT_EQ(t.screen.minHanShown.size(), static_cast<size_t>(c.honba + 1));
+        EXPECT_EQ(t.screen.minHanShown.back(), c.minHan);
         t.UserSute("7z");
         ASSERT_EQ(t.g.Waiting(), Game::UserWait::Discard);
         t.UserSute("4m");
