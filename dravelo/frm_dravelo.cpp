@@ -1,5 +1,6 @@
 // Construction and layout of the main window.
 #include "frm_dravelo.h"
+#include "ui/fixed_dialog.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -38,6 +39,7 @@ FrmDravelo::FrmDravelo(QWidget* parent) : QMainWindow(parent) {
     calc.Reset();
     DispInst(0);
     qApp->installEventFilter(this);
+    ui::SetMainWindowFrame(this);
 }
 
 QPushButton* FrmDravelo::MakeButton(const QString& name, const QString& caption, const QRect& r) {
