@@ -364,8 +364,9 @@ void FrmDravelo::BuildResult() {
     lblAgari = MakeLabel(QStringLiteral("lblAgari"), QString(), QRect(fx, y0 + 46, 186, 24));
     lblKahu = MakeLabel(QStringLiteral("lblKahu"), QString(), QRect(fx, y0 + 72, 186, 24));
     lblHuutei = MakeLabel(QStringLiteral("lblHuutei"), QString(), QRect(fx, y0 + 98, 186, 24));
-    lblKihonhu = MakeLabel(QStringLiteral("lblKihonhu"), QString(), QRect(fx, y0 + 130, 186, 44));
-    lblKihonhu->setWordWrap(true);
+    // The total's line, up to "合計１１０符（１０８符切り上げ）", is longer than the others:
+    // it sits below the result buttons, where it has the width to stay on one line.
+    lblKihonhu = MakeLabel(QStringLiteral("lblKihonhu"), QString(), QRect(fx, y0 + 158, 320, 24));
     for (QLabel* l : {lblMachi, lblAgari, lblKahu, lblHuutei, lblKihonhu}) {
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->setStyleSheet(QStringLiteral("font-size:14px;"));
