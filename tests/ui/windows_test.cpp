@@ -22,6 +22,7 @@
 #include "ui/fixed_dialog.h"
 #include "ui/help_viewer.h"
 #include "ui/input_box.h"
+#include "ui/japanese_font.h"
 #include "ui/messages.h"
 
 namespace {
@@ -60,6 +61,8 @@ class WindowsTest : public QObject {
   private slots:
     void initTestCase();
     void startUpSetsFontAndTranslations();
+    void japaneseFontIsChosenFromWhatIsInstalled_data();
+    void japaneseFontIsChosenFromWhatIsInstalled();
     void boxesHaveTheirTitlesIconsAndButtons_data();
     void boxesHaveTheirTitlesIconsAndButtons();
     void boxesAreCentredOnTheMainWindow();
@@ -92,6 +95,29 @@ void WindowsTest::startUpSetsFontAndTranslations() {
     QCOMPARE(QApplication::font().family(), QStringLiteral("IPAGothic"));
     // Qt's own dialogs read Japanese once the translations are in.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+}
+
+void WindowsTest::japaneseFontIsChosenFromWhatIsInstalled_data() {
+    QTest::addColumn<QStringList>("families");  // those covering Japanese
+    QTest::addColumn<QStringList>("fixed");     // the monospaced among them
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("IPAGothic first")
+        << QStringList{"Noto Sans CJK JP", "Takao", "IPAGothic"}
+        << QStringList{"Takao", "IPAGothic"} << QStringLiteral("IPAGothic");
+    QTest::newRow("else monospaced") << QStringList{"Noto Sans CJK JP", "VL Gothic", "Takao"}
+                                     << QStringList{"Takao"} << QStringLiteral("Takao");
+    QTest::newRow("else any") << QStringList{"Noto Sans CJK JP", "VL PGothic"} << QStringList{}
+                              << QStringLiteral("Noto Sans CJK JP");
+    QTest::newRow("none") << QStringList{} << QStringList{} << QString();
+}
+
+void WindowsTest::japaneseFontIsChosenFromWhatIsInstalled() {
+    QFETCH(QStringList, families);
+    QFETCH(QStringList, fixed);
+    QFETCH(QString, chosen);
+    QCOMPARE(
+        ui::PickJapaneseFamily(families, [&fixed](const QString& f) { return fixed.contains(f); }),
+        chosen);
 }
 
 void WindowsTest::boxesHaveTheirTitlesIconsAndButtons_data() {
