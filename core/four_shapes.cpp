@@ -54,26 +54,28 @@ void FourAgariEvaluator::CheckKokusi() {
     CheckFirstTurnYakuman();
 }
 
-// 十三不搭 on the first draw: no triplet, exactly one pair, and every two tiles of a
-// suit at least three apart.
-void FourAgariEvaluator::CheckSiisanputoo() {
-    if (ba_.NakiCnt != 0 || !IsTumo() || ply_.SuteSum != 0 || ply_.MentsCnt != 0) return;
-    const PiMap& te = ply_.PiMapTe;
-    if (SumDimInt(te) != 14) return;
+bool IsSiisanputooShape(const PiMap& te) {
+    if (SumDimInt(te) != 14) return false;
     int pairs = 0;
     for (const PiCode pi : kAllTiles) {
-        if (te[pi] >= 3) return;
+        if (te[pi] >= 3) return false;
         pairs += te[pi] == 2;
     }
     for (int suit = 1; suit <= 3; ++suit) {
         int last = -9;
         for (int n = 1; n <= 9; ++n) {
             if (te[suit * 10 + n] == 0) continue;
-            if (n - last < 3) return;
+            if (n - last < 3) return false;
             last = n;
         }
     }
-    if (pairs != 1) return;
+    return pairs == 1;
+}
+
+// 十三不搭 on the first draw.
+void FourAgariEvaluator::CheckSiisanputoo() {
+    if (ba_.NakiCnt != 0 || !IsTumo() || ply_.SuteSum != 0 || ply_.MentsCnt != 0) return;
+    if (!IsSiisanputooShape(ply_.PiMapTe)) return;
     NewCand();
     SetYakuMan(YakuMan::Siisanputoo);
 }

@@ -18,19 +18,33 @@ int SuitBase(char letter) {
     }
 }
 
+// The character at the start of text for a message: a whole UTF-8 sequence, or "\xNN"
+// for a byte that does not start one.
+std::string CharAt(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const size_t len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    bool whole = len > 0 && len <= text.size();
+    for (size_t i = 1; whole && i < len; ++i)
+        whole = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+    if (whole) return std::string(text.substr(0, len));
+    static constexpr char kHex[] = "0123456789abcdef";
+    return {'\\', 'x', kHex[lead >> 4], kHex[lead & 0xF]};
+}
+
 }  // namespace
 
 bool ParseTiles(std::string_view text, std::vector<PiCode>& out, std::string& error) {
     std::string digits;
-    for (const char ch : text) {
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char ch = text[at];
         if (ch >= '0' && ch <= '9') {
             digits += ch;
             continue;
         }
         const int base = SuitBase(ch);
         if (base < 0) {
-            error = std::string("unknown character '") + ch + "' in tiles \"" + std::string(text) +
-                    "\"";
+            error = "unknown character '" + CharAt(text.substr(at)) + "' in tiles \"" +
+                    std::string(text) + "\"";
             return false;
         }
         if (digits.empty()) {

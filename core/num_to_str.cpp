@@ -60,4 +60,8 @@ std::string NumToStr(long value, int mode, Program program) {
     }
 }
 
+std::string LimitName(int han, bool beginner) {
+    return NumToStr(beginner && han == 4 ? 5 : han, 3);
+}
+
 }  // namespace core

@@ -12,6 +12,10 @@ namespace core {
 // The two-player game's limit names have no blanks ("満貫" rather than "満　貫　").
 std::string NumToStr(long value, int mode, Program program = Program::Calculator);
 
+// The calculator's limit name of a normal win by han; beginner scoring, which has no fu,
+// pays four han as 満貫 and names it so.
+std::string LimitName(int han, bool beginner);
+
 // Kanji numeral 1..99 ("十", "二十五"); empty otherwise.
 std::string KanjiNumber(long value);
 // Full-width digits with "－" before a negative value.

@@ -90,4 +90,8 @@ class FourAgariEvaluator {
     YakuRes res_;
 };
 
+// The shape of 十三不搭: fourteen concealed tiles with no triplet, exactly one pair, and
+// every two tiles of a suit at least three apart.
+bool IsSiisanputooShape(const PiMap& te);
+
 }  // namespace core

@@ -48,8 +48,12 @@ void FrmDravelo::DispInit() {
     if (replay) {
         calc.CalState = kStateResult;
         const PushResult r = calc.ReplayStored();
-        ShowWarnForPush(r);
+        // 十三不搭 is a yakuman of the four-player game only: the hand is shown with a note
+        // instead of a box, so stepping through the log passes it.
+        const bool siisanputoo = r == PushResult::NoWin && oskel.ShowsSiisanputoo();
+        if (!siisanputoo) ShowWarnForPush(r);
         RefreshState();
+        if (siisanputoo) lblInst->setText(QStringLiteral("十三不搭（役満）は計算できません"));
     }
 }
 

@@ -38,7 +38,7 @@ void FrmDravelo::FileInput() {
 void FrmDravelo::FileOutput() {
     // A data file keeps the hand without the log's rules: it must win without them.
     if (oskel.Shown() && calc.CalState == kStateResult && !WinsWithoutLogRules(calc)) {
-        ui::Warn(this, QStringLiteral("このデータは出力できません！！"));
+        ui::Caution(this, QStringLiteral("このデータは出力できません！！"));
         return;
     }
     FrmFile f(this, 2);

@@ -21,13 +21,14 @@ RefWindow::RefWindow(QWidget* parent, const QString& objectName, const QString& 
                      const RefState& s)
     : ui::FixedDialog(parent, title), st(s) {
     setObjectName(objectName);
-    // Yellow on a dark board: the colour that marks what the result uses.
-    setStyleSheet(
-        QStringLiteral("QDialog{background:#1d4a33;}"
-                       "QLabel{color:#ffffff;}"
-                       "QLabel[head=\"true\"]{color:#c9e6d2;}"
-                       "QLabel[mark=\"true\"]{color:#ffff00; font-weight:bold;}"
-                       "QFrame[box=\"true\"]{border:1px solid #7fae8f;}"));
+    // Yellow on a dark board: the colour that marks what the result uses. The rules name
+    // this window and its own children only, so the windows it opens keep their looks.
+    setStyleSheet(QStringLiteral("QDialog#%1{background:#1d4a33;}"
+                                 "#%1 > QLabel{color:#ffffff;}"
+                                 "#%1 > QLabel[head=\"true\"]{color:#c9e6d2;}"
+                                 "#%1 > QLabel[mark=\"true\"]{color:#ffff00; font-weight:bold;}"
+                                 "#%1 > QFrame[box=\"true\"]{border:1px solid #7fae8f;}")
+                      .arg(objectName));
 }
 
 bool RefWindow::Marked(const QLabel* l) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ments.h"
+#include "core/search_agari.h"
 
 namespace dravelo {
 namespace {
@@ -43,29 +44,41 @@ OskelWin EntryOfLogRec(const winlog::AgariLogRec& rec) {
     return w;
 }
 
-RuleFlags OskelRules(winlog::LogSource source, int16_t quorintKuitan) {
+RuleFlags OskelRules(winlog::LogSource source, int16_t headerRule) {
     RuleFlags r;
     if (source == winlog::LogSource::Saplomu) {
-        r.SpYakuFlg = 1;
+        r.SpYakuFlg = headerRule == 0 ? 0 : 1;
         r.TwoPlyFlg = 1;
         r.KuitanFlg = 1;
     } else {
-        r.KuitanFlg = quorintKuitan == 0 ? 0 : 1;
+        r.KuitanFlg = headerRule == 0 ? 0 : 1;
     }
     return r;
 }
 
 void SetOskelDat(Calculator& c, const winlog::AgariLogRec& rec, winlog::LogSource source,
-                 int16_t quorintKuitan) {
+                 int16_t headerRule) {
     const OskelWin w = EntryOfLogRec(rec);
     c.entry = w.entry;
     c.dat = AgariDat{};
     c.dat.AgariKind = w.AgariKind;
     c.dat.AgariPi = w.AgariPi;
-    c.rules = OskelRules(source, quorintKuitan);
+    c.rules = OskelRules(source, headerRule);
     c.twoPlyLog = source == winlog::LogSource::Saplomu;
     c.CalState = kStateResult;
     c.SquMode = 1;
+}
+
+bool IsSiisanputooRec(const winlog::AgariLogRec& rec) {
+    if (rec.AgariKind != 1 || rec.TkKind != core::kTkFirstTurn) return false;
+    for (int m = 1; m <= 4; ++m) {
+        if (rec.MtKind[m] != 0) return false;
+    }
+    core::PiMap te;
+    for (int i = 1; i <= 14; ++i) {
+        if (core::IsTile(rec.TPi[i])) ++te[rec.TPi[i]];
+    }
+    return core::IsSiisanputooShape(te);
 }
 
 bool WinsWithoutLogRules(Calculator& c) {

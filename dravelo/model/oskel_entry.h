@@ -19,14 +19,18 @@ struct OskelWin {
 // not used. Honba and riichi sticks above the entry's 20 are capped at 20.
 OskelWin EntryOfLogRec(const winlog::AgariLogRec& rec);
 
-// Quorint: its 食いタン rule; Saplomu: the special yaku and the one paying opponent,
-// whatever its header says (the header's flag only shows in the caption).
-RuleFlags OskelRules(winlog::LogSource source, int16_t quorintKuitan);
+// The rules the game played by, from its log header's rule flag: Quorint its 食いタン
+// rule; Saplomu its special-yaku rule, and every win paid by the one opponent.
+RuleFlags OskelRules(winlog::LogSource source, int16_t headerRule);
 
 // Puts the record into the calculator as a stored result (state 3) to be evaluated
 // under the log's rules.
 void SetOskelDat(Calculator& c, const winlog::AgariLogRec& rec, winlog::LogSource source,
-                 int16_t quorintKuitan);
+                 int16_t headerRule);
+
+// A four-player 十三不搭: a first-turn tsumo of fourteen concealed tiles of that shape.
+// The four-player game pays it as a yakuman; the calculator has no such yaku.
+bool IsSiisanputooRec(const winlog::AgariLogRec& rec);
 
 // Whether the shown win also wins under the calculator's own rules: a data file keeps
 // the hand without the log's rules.

@@ -96,7 +96,8 @@ bool OskelView::StepTo(Step s) {
 }
 
 void OskelView::Apply(Calculator& c) const {
-    SetOskelDat(c, Current(), Source, QuorintRule);
+    SetOskelDat(c, Current(), Source,
+                Source == winlog::LogSource::Quorint ? QuorintRule : SaplomuRule);
 }
 
 std::string OskelView::SourceName() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calculator.h"
+#include "oskel_entry.h"
 #include "winlog/agari_log_reader.h"
 
 namespace dravelo {
@@ -50,6 +51,10 @@ class OskelView {
 
     bool Shown() const { return Pos > 0; }
     const winlog::AgariLogRec& Current() const { return Recs[Match[Pos - 1]]; }
+    // A four-player 十三不搭 is shown: the calculator cannot score it.
+    bool ShowsSiisanputoo() const {
+        return Shown() && Source == winlog::LogSource::Quorint && IsSiisanputooRec(Current());
+    }
     // Z, X, A, S; false when the position could not move that way (the window beeps).
     bool StepTo(Step s);
     void End() { Pos = 0; }

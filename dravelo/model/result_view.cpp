@@ -148,11 +148,11 @@ YakuView DispYaku(const Calculator& c) {
         AddLine(v.Yaku, "合　計");
         AddLine(v.Han, KanjiNumber(n.HanTotal) + "飜");
         total = n.TotalScore;
-        if (n.HanTotal >= 5) {
-            AddLine(v.Score, NumToStr(n.HanTotal, 3) + "  " + Points(total));
+        const std::string limit = core::LimitName(n.HanTotal, c.env.Beginner != 0);
+        if (!limit.empty()) {
+            AddLine(v.Score, limit + "  " + Points(total));
         } else if (c.env.Beginner) {
-            AddLine(v.Score, (n.HanTotal == 4 ? "満　貫　" : KanjiNumber(n.HanTotal) + "飜") +
-                                 "  " + Points(total));
+            AddLine(v.Score, KanjiNumber(n.HanTotal) + "飜  " + Points(total));
         } else {
             AddLine(v.Score, "《" + FullWidth(n.Kihonhu) + "符》" + KanjiNumber(n.HanTotal) +
                                  "飜  " + Points(total));

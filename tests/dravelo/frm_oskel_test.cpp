@@ -196,6 +196,38 @@ class FrmOskelTest : public WindowFixture {
         QCOMPARE(W().calc.rules.KuitanFlg, int16_t(1));
     }
 
+    void siisanputooIsShownWithoutABox() {
+        // あなた wins, then 北斗 by 十三不搭 on the first draw, then あなた again.
+        QVERIFY(winlog::StartQuorintLog(winlog::AgariLogPath(LogSource::Quorint), kNames, 1));
+        AgariLogRec riichi = Rec("123m456m789m234p55s", {}, 0, "5s");
+        riichi.ReachKind = 1;
+        riichi.FuriPos = 3;
+        Add(LogSource::Quorint, riichi, 1, 1, "一飜");
+        AgariLogRec puutaa = Rec("147m258p369s12344z", {}, 1, "4z");
+        puutaa.ZaKaze = 2;
+        puutaa.TkKind = 1;
+        puutaa.FuriPos = 2;
+        Add(LogSource::Quorint, puutaa, 1, 2, "役　満");
+        Add(LogSource::Quorint, riichi, 2, 1, "一飜");
+
+        OpenLog("mnuDataQuorint", [](QWidget* dlg) { Choose(dlg, 0, 0); });
+        QCOMPARE(W().calc.CalState, int16_t(3));
+        for (int pass = 0; pass < 2; ++pass) {
+            // Stepping onto it, and back onto it, opens no box that would take the keys.
+            QCOMPARE(AnswerBox([&] { Key(pass == 0 ? Qt::Key_X : Qt::Key_Z); }), QString());
+            QVERIFY(W().windowTitle().contains(QStringLiteral("＜北斗＞役　満")));
+            QCOMPARE(W().calc.CalState, int16_t(1));
+            QCOMPARE(T("lblInst"), QStringLiteral("十三不搭（役満）は計算できません"));
+            // The hand itself is shown.
+            QCOMPARE(W().calc.entry.TPi.ListLen, int16_t(14));
+            Shot(w_.get(), QStringLiteral("log-siisanputoo"));
+            Key(Qt::Key_X);
+            QVERIFY(W().windowTitle().contains(QStringLiteral("半荘２")));
+            QCOMPARE(W().calc.CalState, int16_t(3));
+            QCOMPARE(T("lblInst"), QString());
+        }
+    }
+
     void keysStepThroughTheListedWins() {
         WriteQuorintLog();
         // あなた's wins only: the second and third record of the file.
@@ -256,8 +288,22 @@ class FrmOskelTest : public WindowFixture {
         QVERIFY2(!score.contains(QStringLiteral("西家")), qPrintable(score));
         Shot(w_.get(), QStringLiteral("log-saplomu"));
         // Without the log's rules the hand has no yaku: it cannot go to a data file.
-        const QString warned = AnswerBox([&] { MenuAction(W(), "mnuFileOutput")->trigger(); });
+        // It is input to correct: the calculator's warning title and icon.
+        QString warned, title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        OnNextModal(
+            [&](QWidget* m) {
+                auto* box = qobject_cast<QMessageBox*>(m);
+                warned = box->text();
+                title = box->windowTitle();
+                icon = box->icon();
+                box->button(QMessageBox::Ok)->click();
+            },
+            "QMessageBox");
+        MenuAction(W(), "mnuFileOutput")->trigger();
         QCOMPARE(warned, QStringLiteral("このデータは出力できません！！"));
+        QCOMPARE(title, QStringLiteral("☆☆ 注意 ☆☆"));
+        QCOMPARE(icon, QMessageBox::Warning);
         QVERIFY(W().windowTitle().startsWith(QStringLiteral("Saplomuデータ／")));
         QCOMPARE(W().calc.CalState, int16_t(3));
         QVERIFY(T("lblYaku").contains(QStringLiteral("三連刻")));

@@ -75,6 +75,20 @@ Snap Open(const std::function<void()>& action, const char* kind, const QString& 
     return s;
 }
 
+// Whether the label's text stands out from its background: enough pixels inside its
+// frame far in brightness from the colour of its top-left inner corner.
+bool Legible(QLabel* l) {
+    const QImage img = l->grab().toImage();
+    const int background = qGray(img.pixel(3, 3));
+    int ink = 0;
+    for (int y = 4; y < img.height() - 4; ++y) {
+        for (int x = 4; x < img.width() - 4; ++x) {
+            if (std::abs(qGray(img.pixel(x, y)) - background) > 100) ++ink;
+        }
+    }
+    return ink > 200;
+}
+
 QString I(const char* base, int index) {
     return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(index);
 }
@@ -548,19 +562,23 @@ class RefWindowsTest : public WindowFixture {
         Win(hand.toStdString(), 0, tile.toStdString());
         Press("cmdSquChange");
         QString yougoTitle;
-        const Snap f = Button("cmdHayami", "frmHukeisan",
-                              QStringLiteral("ref-hukeisan-result-") + QTest::currentDataTag(),
-                              [&](QWidget* m) {
-                                  OnNextModal(
-                                      [&](QWidget* y) {
-                                          yougoTitle = y->windowTitle();
-                                          Find<QPushButton>(y, QStringLiteral("cmdClose"))->click();
-                                      },
-                                      "frmYougo");
-                                  Find<QPushButton>(m, QStringLiteral("cmdYougo"))->click();
-                              });
+        bool yougoLegible = false;
+        const Snap f = Button(
+            "cmdHayami", "frmHukeisan",
+            QStringLiteral("ref-hukeisan-result-") + QTest::currentDataTag(), [&](QWidget* m) {
+                OnNextModal(
+                    [&](QWidget* y) {
+                        yougoTitle = y->windowTitle();
+                        yougoLegible = Legible(Find<QLabel>(y, QStringLiteral("lblYougo")));
+                        Find<QPushButton>(y, QStringLiteral("cmdClose"))->click();
+                    },
+                    "frmYougo");
+                Find<QPushButton>(m, QStringLiteral("cmdYougo"))->click();
+            });
         QCOMPARE(f.title, QStringLiteral("基本符早見表"));
         QCOMPARE(yougoTitle, QStringLiteral("用語説明（基本符関連）"));
+        // The fu table's white-on-dark look must not reach the glossary it opens.
+        QVERIFY(yougoLegible);
         marked.sort();
         QCOMPARE(f.Marked(), marked);
         QCOMPARE(f.T(QStringLiteral("lblSikiHu")), sikiHu);

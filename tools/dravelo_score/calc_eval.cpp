@@ -3,15 +3,15 @@
 namespace score_tool {
 
 bool Evaluate(const ScoreRequest& req, Evaluated& e, std::string& error) {
-    e.sit = core::AgariSit{};
+    e.win = e.yakuman = false;
     if (!core::BuildAgariSit(req.hand, e.sit, error)) return false;
     e.win = e.ev.CheckAgari(e.sit) == 0;
     e.yakuman = e.win && e.ev.ManCandSum > 0;
     return true;
 }
 
-std::string WaitName(const core::YakuNmlRes& r) {
-    return std::string(r.ChiitoiFlg ? "単騎" : core::MachiName(r.MachiKind));
+std::string_view WaitName(const core::YakuNmlRes& r) {
+    return r.ChiitoiFlg ? std::string_view("単騎") : core::MachiName(r.MachiKind);
 }
 
 }  // namespace score_tool

@@ -1,53 +1,67 @@
 #include "calc_score.h"
 
-#include "calc_eval.h"
 #include "core/num_to_str.h"
+#include "json_out.h"
 
 namespace score_tool {
 namespace {
 
 using core::Program;
 
-std::string Field(const char* key, long value) {
-    return std::string(",\"") + key + "\":" + std::to_string(value);
+void AppendYaku(std::string& json, bool first, std::string_view name, int han) {
+    json += first ? "{\"name\":" : ",{\"name\":";
+    AppendQuoted(json, name);
+    AppendField(json, "han", han);
+    json += '}';
 }
 
 }  // namespace
 
-bool ScoreCalculatorJson(const ScoreRequest& req, std::string& json, std::string& error) {
-    Evaluated e;
+bool ScoreCalculatorJson(const ScoreRequest& req, Evaluated& e, std::string& json,
+                         std::string& error) {
     if (!Evaluate(req, e, error)) return false;
     if (!e.win) {
-        json = "{\"win\":false";
+        json += "{\"win\":false";
         return true;
     }
-    std::string yaku;
     if (e.yakuman) {
         const core::YakuManRes& m = e.ev.ChosenMan();
+        json += "{\"win\":true";
+        AppendField(json, "yakuman", m.ManBai);
+        json += ",\"yaku\":[";
+        bool first = true;
         for (int id = 1; id <= core::kManIds; ++id) {
             if (!m.YakuManFlg[id]) continue;
-            yaku += (yaku.empty() ? "" : ",") + std::string("{\"name\":") +
-                    Quote(core::YakuManById(Program::Calculator, id)->name) + ",\"han\":0}";
+            AppendYaku(json, first, core::YakuManById(Program::Calculator, id)->name, 0);
+            first = false;
         }
-        json = "{\"win\":true" + Field("yakuman", m.ManBai) + ",\"yaku\":[" + yaku + "]" +
-               Field("dora", 0) + Field("han", 0) + Field("fu", 0) + Field("fu_raw", 0) +
-               ",\"wait\":\"\"" + Field("base", m.UnitScore) + Field("total", m.TotalScore) +
-               Field("oya_pay", m.OyaPay) + Field("ko_pay", m.KoPay) +
-               ",\"limit\":" + Quote(core::NumToStr(m.ManBai, 1));
+        json += "],\"dora\":0,\"han\":0,\"fu\":0,\"fu_raw\":0,\"wait\":\"\"";
+        AppendField(json, "base", m.UnitScore);
+        AppendField(json, "total", m.TotalScore);
+        AppendField(json, "oya_pay", m.OyaPay);
+        AppendField(json, "ko_pay", m.KoPay);
+        AppendField(json, "limit", core::NumToStr(m.ManBai, 1));
         return true;
     }
     const core::YakuNmlRes& r = e.ev.ChosenNml();
+    json += "{\"win\":true,\"yakuman\":0,\"yaku\":[";
+    bool first = true;
     for (int id = 1; id <= core::kNmlIds; ++id) {
         if (!r.YakuNmlHan[id]) continue;
-        yaku += (yaku.empty() ? "" : ",") + std::string("{\"name\":") +
-                Quote(core::YakuById(Program::Calculator, id)->name) +
-                ",\"han\":" + std::to_string(r.YakuNmlHan[id]) + "}";
+        AppendYaku(json, first, core::YakuById(Program::Calculator, id)->name, r.YakuNmlHan[id]);
+        first = false;
     }
-    json = "{\"win\":true" + Field("yakuman", 0) + ",\"yaku\":[" + yaku + "]" +
-           Field("dora", r.DoraSum) + Field("han", r.HanTotal) + Field("fu", r.Kihonhu) +
-           Field("fu_raw", r.HuRaw) + ",\"wait\":" + Quote(WaitName(r)) +
-           Field("base", r.UnitScore) + Field("total", r.TotalScore) + Field("oya_pay", r.OyaPay) +
-           Field("ko_pay", r.KoPay) + ",\"limit\":" + Quote(core::NumToStr(r.HanTotal, 3));
+    json += ']';
+    AppendField(json, "dora", r.DoraSum);
+    AppendField(json, "han", r.HanTotal);
+    AppendField(json, "fu", r.Kihonhu);
+    AppendField(json, "fu_raw", r.HuRaw);
+    AppendField(json, "wait", WaitName(r));
+    AppendField(json, "base", r.UnitScore);
+    AppendField(json, "total", r.TotalScore);
+    AppendField(json, "oya_pay", r.OyaPay);
+    AppendField(json, "ko_pay", r.KoPay);
+    AppendField(json, "limit", core::LimitName(r.HanTotal, req.hand.beginner));
     return true;
 }
 

@@ -3,13 +3,16 @@
 
 #include <string>
 
+#include "calc_eval.h"
 #include "request.h"
 
 namespace score_tool {
 
-// Evaluates the hand; false with a message on bad input. json receives the result object
-// without its closing brace, so the caller can append fields such as "id".
-bool ScoreCalculatorJson(const ScoreRequest& req, std::string& json, std::string& error);
+// Evaluates the hand in e (reused from line to line); false with a message on bad input.
+// Appends the result object without its closing brace to json, so the caller can add
+// fields such as "id".
+bool ScoreCalculatorJson(const ScoreRequest& req, Evaluated& e, std::string& json,
+                         std::string& error);
 bool ScoreCalculatorText(const ScoreRequest& req, std::string& text, std::string& error);
 
 }  // namespace score_tool

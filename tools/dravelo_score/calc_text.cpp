@@ -133,7 +133,7 @@ bool ScoreCalculatorText(const ScoreRequest& req, std::string& text, std::string
     if (r.DoraSum > 0) text += "　" + Pad("ドラ", 14) + NumToStr(r.DoraSum, 2) + "飜\n";
     text += "　" + Pad("合　計", 14) + NumToStr(r.HanTotal, 2) + "飜\n";
 
-    text += "\n符　（" + WaitName(r) + "待ち）\n";
+    text += "\n符　（" + std::string(WaitName(r)) + "待ち）\n";
     if (r.ChiitoiFlg) {
         text += "　七対子の場合は　基本符２５符\n";
     } else if (r.PinhuFlg && tsumo) {
@@ -142,7 +142,9 @@ bool ScoreCalculatorText(const ScoreRequest& req, std::string& text, std::string
         text += "　" + Pad("副底", 14) + FullWidth(r.FuteiHu) + "符\n";
         if (r.MenzenHu) text += "　" + Pad("門前加符", 14) + FullWidth(r.MenzenHu) + "符\n";
         if (r.TumoHu) text += "　" + Pad("ツモ", 14) + FullWidth(r.TumoHu) + "符\n";
-        if (r.MachiHu) text += "　" + Pad(WaitName(r) + "待ち", 14) + FullWidth(r.MachiHu) + "符\n";
+        if (r.MachiHu)
+            text +=
+                "　" + Pad(std::string(WaitName(r)) + "待ち", 14) + FullWidth(r.MachiHu) + "符\n";
         for (int i = 0; i <= 4; ++i) {
             const core::MentsSet& m = r.ments.sets[i];
             if (m.Hu == 0) continue;
@@ -160,13 +162,16 @@ bool ScoreCalculatorText(const ScoreRequest& req, std::string& text, std::string
     }
 
     text += "\n点数　";
-    if (r.HanTotal >= 5) {
-        text += NumToStr(r.HanTotal, 3) + "　";
+    const bool beginner = req.hand.beginner;
+    if (const std::string limit = core::LimitName(r.HanTotal, beginner); !limit.empty()) {
+        text += limit + "　";
+    } else if (beginner) {
+        text += NumToStr(r.HanTotal, 2) + "飜　";
     } else {
         text += "《" + FullWidth(r.Kihonhu) + "符》" + NumToStr(r.HanTotal, 2) + "飜　";
     }
     text += PayLine(r.TotalScore, r.OyaPay, r.KoPay, s.OyaFlg, tsumo, two);
-    if (r.HanTotal < 5 && r.UnitScore == 2000) text += "（満貫）";
+    if (!beginner && r.HanTotal < 5 && r.UnitScore == 2000) text += "（満貫）";
     text += "\n";
     text += Payments(e, req, r.TotalScore, r.OyaPay, r.KoPay, s.ReachKind > 0 && !s.NakiFlg);
     return true;

@@ -1,4 +1,6 @@
 // dravelo-score: scores a mahjong hand from the command line, or a stream of JSON lines.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -50,8 +52,7 @@ bool IntArg(int argc, char** argv, int& i, int& out) {
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::string_view(argv[1]) == "--jsonl") {
-        std::ios::sync_with_stdio(false);
-        return score_tool::RunJsonl(std::cin, std::cout);
+        return score_tool::RunJsonl(STDIN_FILENO, STDOUT_FILENO);
     }
     if (argc < 2 || std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h") {
         std::cout << kUsage;
@@ -120,7 +121,8 @@ int main(int argc, char** argv) {
         }
     }
     std::string text, error;
-    if (!score_tool::ScoreCalculatorText(req, text, error)) {
+    if (!score_tool::PossibleAtTable(h, error) ||
+        !score_tool::ScoreCalculatorText(req, text, error)) {
         std::cerr << "dravelo-score: " << error << "\n";
         return 2;
     }

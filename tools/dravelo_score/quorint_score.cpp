@@ -6,16 +6,12 @@
 #include "core/four_score.h"
 #include "core/notation.h"
 #include "core/search_agari.h"
-#include "json.h"
+#include "json_out.h"
 
 namespace score_tool {
 namespace {
 
 using core::Program;
-
-std::string Field(const char* key, long value) {
-    return std::string(",\"") + key + "\":" + std::to_string(value);
-}
 
 // The melds of a request that BuildAgariSit has accepted, in the order given.
 void AddMelds(const core::HandRequest& h, core::AgariPly& ply) {
@@ -80,15 +76,23 @@ void FillInput(const core::HandRequest& h, const core::AgariSit& sit, core::Agar
     }
 }
 
-std::string FourFields(const core::YakuRes& r) {
-    std::string s = Field("han_key", r.HanKey()) + Field("res_kind", r.ResKind) + ",\"cat_han\":[";
-    for (int c = 1; c <= 4; ++c) s += (c > 1 ? "," : "") + std::to_string(r.CatHan[c]);
-    return s + "]" + Field("ato", r.AtoFlg) + Field("naki_fan", r.NakiFanCnt);
+void AppendFourFields(std::string& json, const core::YakuRes& r) {
+    AppendField(json, "han_key", r.HanKey());
+    AppendField(json, "res_kind", r.ResKind);
+    json += ",\"cat_han\":[";
+    for (int c = 1; c <= 4; ++c) {
+        if (c > 1) json += ',';
+        AppendInt(json, r.CatHan[c]);
+    }
+    json += ']';
+    AppendField(json, "ato", r.AtoFlg);
+    AppendField(json, "naki_fan", r.NakiFanCnt);
 }
 
 }  // namespace
 
-bool ScoreQuorintJson(const ScoreRequest& req, std::string& json, std::string& error) {
+bool ScoreQuorintJson(const ScoreRequest& req, core::FourAgariEvaluator& ev, std::string& json,
+                      std::string& error) {
     const core::HandRequest& h = req.hand;
     if (h.beginner || h.special || h.twoPlayer) {
         error =
@@ -102,20 +106,26 @@ bool ScoreQuorintJson(const ScoreRequest& req, std::string& json, std::string& e
     core::AgariReq areq;
     FillInput(h, sit, ply, ba, areq);
     ba.SiisanputooFlg = req.shiisanputoo;
-    core::FourAgariEvaluator ev;
     const core::YakuRes& r = ev.SearchAgari(ply, ba, areq);
     if (r.ResKind < core::kResNml) {
-        json = "{\"win\":false" + FourFields(r);
+        json += "{\"win\":false";
+        AppendFourFields(json, r);
         return true;
     }
 
-    std::string yaku;
-    const auto line = [&yaku](std::string_view name, int han) {
-        yaku += (yaku.empty() ? "" : ",") + std::string("{\"name\":") + Quote(name) +
-                ",\"han\":" + std::to_string(han) + "}";
-    };
     const bool yakuman = r.ResKind == core::kResMan;
     const int multiple = r.ManCat[1] + r.ManCat[2];
+    json += "{\"win\":true";
+    AppendField(json, "yakuman", yakuman ? multiple : 0);
+    json += ",\"yaku\":[";
+    bool first = true;
+    const auto line = [&json, &first](std::string_view name, int han) {
+        json += first ? "{\"name\":" : ",{\"name\":";
+        AppendQuoted(json, name);
+        AppendField(json, "han", han);
+        json += '}';
+        first = false;
+    };
     if (yakuman) {
         for (int id = 1; id <= core::kFourManIds; ++id) {
             if (r.YakuManFlg[id]) line(core::YakuManById(Program::FourPlayer, id)->name, 0);
@@ -126,15 +136,22 @@ bool ScoreQuorintJson(const ScoreRequest& req, std::string& json, std::string& e
                 line(core::YakuById(Program::FourPlayer, id)->name, r.YakuNmlHan[id]);
         }
     }
+    json += ']';
     const int han = yakuman ? 0 : r.Sums[7];
     const int fu = yakuman ? 0 : r.Hu;
     const core::UnitScoreRes unit = core::CalUnitScore(r.ResKind, yakuman ? multiple : han, fu);
     const core::Payment pay = core::CalYakuScore(areq.AgariKind, unit.UnitScore, ply.OyaFlg == 1);
-    json = "{\"win\":true" + Field("yakuman", yakuman ? multiple : 0) + ",\"yaku\":[" + yaku + "]" +
-           Field("dora", yakuman ? 0 : r.CatHan[3]) + Field("han", han) + Field("fu", fu) +
-           Field("fu_raw", fu) + ",\"wait\":\"\"" + Field("base", unit.UnitScore) +
-           Field("total", pay.TotalScore) + Field("oya_pay", pay.OyaPay) +
-           Field("ko_pay", pay.KoPay) + ",\"limit\":" + Quote(unit.LimitName) + FourFields(r);
+    AppendField(json, "dora", yakuman ? 0 : r.CatHan[3]);
+    AppendField(json, "han", han);
+    AppendField(json, "fu", fu);
+    AppendField(json, "fu_raw", fu);
+    json += ",\"wait\":\"\"";
+    AppendField(json, "base", unit.UnitScore);
+    AppendField(json, "total", pay.TotalScore);
+    AppendField(json, "oya_pay", pay.OyaPay);
+    AppendField(json, "ko_pay", pay.KoPay);
+    AppendField(json, "limit", unit.LimitName);
+    AppendFourFields(json, r);
     return true;
 }
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/hand_request.h"
-#include "json.h"
 
 namespace score_tool {
 
@@ -12,9 +12,19 @@ struct ScoreRequest {
     core::HandRequest hand;
     std::string evaluator = "calculator";  // or "quorint"
     bool shiisanputoo = false;             // the four-player rule 十三不搭
+    std::string id;                        // the "id" value as compact JSON, "" when absent
+
+    // Back to the defaults, keeping the buffers for the next line.
+    void Reset();
 };
 
-// False with a message when a field is missing, of the wrong type or out of range.
-bool ReadRequest(const Json& obj, ScoreRequest& out, std::string& error);
+// Reads one JSON object. False with a message when the line is not valid JSON or a field
+// is missing, of the wrong type, out of range or impossible at a table; id is kept only
+// when the line itself is valid JSON.
+bool ReadRequest(std::string_view line, ScoreRequest& out, std::string& error);
+
+// False with a message for a situation no table can produce: riichi with an open meld,
+// ippatsu without riichi, a discarder on a tsumo, the dealer's ron in the first go-around.
+bool PossibleAtTable(const core::HandRequest& h, std::string& error);
 
 }  // namespace score_tool

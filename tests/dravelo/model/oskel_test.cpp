@@ -118,17 +118,18 @@ TEST(OskelEntry, RulesFollowTheLog) {
     EXPECT_EQ(std::tuple(nashi.KuitanFlg, nashi.SpYakuFlg, nashi.TwoPlyFlg), std::tuple(0, 0, 0));
     const RuleFlags ari = OskelRules(LogSource::Quorint, 1);
     EXPECT_EQ(std::tuple(ari.KuitanFlg, ari.SpYakuFlg, ari.TwoPlyFlg), std::tuple(1, 0, 0));
-    // The two-player header's flag does not change the evaluation.
+    // The two-player header's flag is the game's special-yaku rule.
     for (int16_t flag : {0, 1}) {
         const RuleFlags two = OskelRules(LogSource::Saplomu, flag);
-        EXPECT_EQ(std::tuple(two.KuitanFlg, two.SpYakuFlg, two.TwoPlyFlg), std::tuple(1, 1, 1));
+        EXPECT_EQ(std::tuple(two.KuitanFlg, two.SpYakuFlg, two.TwoPlyFlg),
+                  std::tuple(1, int(flag), 1));
     }
 }
 
 // Loads a record as the window does and evaluates it.
-PushResult LoadAndEvaluate(Calculator& c, const AgariLogRec& r, LogSource source, int16_t kuitan) {
+PushResult LoadAndEvaluate(Calculator& c, const AgariLogRec& r, LogSource source, int16_t rule) {
     c.Reset();
-    SetOskelDat(c, r, source, kuitan);
+    SetOskelDat(c, r, source, rule);
     EXPECT_EQ(c.CalState, kStateResult);
     return c.ReplayStored();
 }
@@ -145,7 +146,7 @@ TEST(OskelEvaluation, OpenTanyaoWinsOnlyWithKuitan) {
 
 TEST(OskelEvaluation, TwoPlayerTsumoIsPaidByTheOneOpponent) {
     Calculator c;
-    ASSERT_EQ(LoadAndEvaluate(c, SanRenKoTumo(), LogSource::Saplomu, 0), PushResult::Choosing);
+    ASSERT_EQ(LoadAndEvaluate(c, SanRenKoTumo(), LogSource::Saplomu, 1), PushResult::Choosing);
     ASSERT_EQ(c.CalState, kStateResult);
     EXPECT_EQ(c.result.Nml.YakuNmlHan[28], 2);  // 三連刻, tested with the log's rules
     // 40 fu 2 han paid as a non-dealer's ロン.
@@ -265,6 +266,38 @@ TEST_F(OskelViewTest, ChoosingAndStepping) {
     v.End();
     EXPECT_FALSE(v.Shown());
     EXPECT_FALSE(v.StepTo(OskelView::Step::First));
+}
+
+TEST_F(OskelViewTest, SaplomuWinIsScoredByTheGamesSpecialYakuRule) {
+    // Open タンヤオ with 三連刻 (222m 333m 444m), as the two-player game logs it.
+    AgariLogRec r =
+        Rec("678p55s", {{core::kPon, "2m"}, {core::kPon, "3m"}, {core::kPon, "4m"}}, 0, "8p");
+    r.ZaKaze = 2;
+    r.FuriPos = 1;
+    r.PlyNo = 1;
+    struct Case {
+        int16_t rule;
+        int sanRenKo, han;
+        int32_t total;
+    } const cases[] = {
+        {1, 2, 3, 3900},  // 30 fu: 三連刻 and タンヤオ
+        {0, 0, 1, 1000},  // タンヤオ only
+    };
+    for (const Case& k : cases) {
+        ASSERT_TRUE(winlog::StartSaplomuLog(Path(LogSource::Saplomu), k.rule));
+        r.Midasi = winlog::MakeAgariMidasi(r, "あなた", k.rule ? "三飜" : "一飜");
+        ASSERT_TRUE(winlog::AppendAgariLog(Path(LogSource::Saplomu), r));
+        OskelView v;
+        v.Load(LogSource::Saplomu, Path(LogSource::Saplomu));
+        v.SetFilter({0, 0});
+        v.Choose(1);
+        Calculator c;
+        v.Apply(c);
+        ASSERT_EQ(c.ReplayStored(), PushResult::Choosing) << k.rule;
+        EXPECT_EQ(c.result.Nml.YakuNmlHan[28], k.sanRenKo) << k.rule;
+        EXPECT_EQ(c.result.Nml.HanTotal, k.han) << k.rule;
+        EXPECT_EQ(c.result.Nml.TotalScore, k.total) << k.rule;
+    }
 }
 
 TEST_F(OskelViewTest, FiltersAreRememberedPerSourceAndDropWhenBeyondTheList) {

@@ -1,0 +1,17 @@
+// UTF-8 checks: every answer of the scorer must be valid UTF-8, whatever came in.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace score_tool {
+
+// The offset of the first byte that does not start a well-formed UTF-8 character
+// (overlong forms, surrogates and code points above U+10FFFF included), or npos.
+size_t FirstInvalidUtf8(std::string_view s);
+
+// Appends one code point (not a surrogate) as UTF-8.
+void AppendUtf8(std::string& out, unsigned cp);
+
+}  // namespace score_tool
