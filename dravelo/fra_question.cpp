@@ -250,7 +250,7 @@ void FraQuestion::DispQuYakuList() {
 void FraQuestion::SetQuCtrlVbl() {
     const bool yakuman = ans_.Kind == kAnsYakuman;
     const long han = RoundVal(txtQuHanSum->text().toStdString());
-    const bool fu = !yakuman && han >= 1 && han <= 4 && !beginner_;
+    const bool fu = !yakuman && FuAsked(han, beginner_);
     for (QWidget* w : {static_cast<QWidget*>(lblQuDoraSum), static_cast<QWidget*>(txtQuDoraSum)}) {
         w->setVisible(!yakuman);
     }

@@ -1,5 +1,6 @@
 // Construction and layout of the main window.
 #include "frm_dravelo.h"
+#include "ui/fixed_dialog.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -38,6 +39,7 @@ FrmDravelo::FrmDravelo(QWidget* parent) : QMainWindow(parent) {
     calc.Reset();
     DispInst(0);
     qApp->installEventFilter(this);
+    ui::SetMainWindowFrame(this);
 }
 
 QPushButton* FrmDravelo::MakeButton(const QString& name, const QString& caption, const QRect& r) {
@@ -362,8 +364,9 @@ void FrmDravelo::BuildResult() {
     lblAgari = MakeLabel(QStringLiteral("lblAgari"), QString(), QRect(fx, y0 + 46, 186, 24));
     lblKahu = MakeLabel(QStringLiteral("lblKahu"), QString(), QRect(fx, y0 + 72, 186, 24));
     lblHuutei = MakeLabel(QStringLiteral("lblHuutei"), QString(), QRect(fx, y0 + 98, 186, 24));
-    lblKihonhu = MakeLabel(QStringLiteral("lblKihonhu"), QString(), QRect(fx, y0 + 130, 186, 44));
-    lblKihonhu->setWordWrap(true);
+    // The total's line, up to "合計１１０符（１０８符切り上げ）", is longer than the others:
+    // it sits below the result buttons, where it has the width to stay on one line.
+    lblKihonhu = MakeLabel(QStringLiteral("lblKihonhu"), QString(), QRect(fx, y0 + 158, 320, 24));
     for (QLabel* l : {lblMachi, lblAgari, lblKahu, lblHuutei, lblKihonhu}) {
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->setStyleSheet(QStringLiteral("font-size:14px;"));

@@ -21,6 +21,10 @@ int QuesTryPoints(int quesTry) {
     return kPoints[quesTry - 1];
 }
 
+bool FuAsked(long han, bool beginner) {
+    return !beginner && han >= 1 && han <= 4;
+}
+
 AnsCheck GradeAnswer(const AnsDat& ans, const AnsDat& crct, bool beginner) {
     AnsCheck c = ClearAnsCheck();
     if (ans.Kind != crct.Kind) {
@@ -33,9 +37,7 @@ AnsCheck GradeAnswer(const AnsDat& ans, const AnsDat& crct, bool beginner) {
     } else {
         mark(kItemYaku, ans.YakuFlg == crct.YakuFlg);
         mark(kItemDora, ans.DoraSum == crct.DoraSum);
-        if (!beginner && crct.HanSum >= 1 && crct.HanSum <= 4) {
-            mark(kItemKihonhu, ans.Kihonhu == crct.Kihonhu);
-        }
+        if (FuAsked(crct.HanSum, beginner)) mark(kItemKihonhu, ans.Kihonhu == crct.Kihonhu);
     }
     mark(kItemHan, ans.HanSum == crct.HanSum);
     mark(kItemScore0, ans.Score[0] == crct.Score[0]);

@@ -24,7 +24,10 @@ AnsCheck ClearAnsCheck();
 // The points of a grading: 10, 5, 3, 2, 1, 1, 1, 1, 1 for tries 1 to 9, 0 from try 10 on.
 int QuesTryPoints(int quesTry);
 
-// The fu is graded outside beginner mode and when the correct han is 1-4.
+// Whether a normal win's fu is asked for (its box shown for the han typed) and graded
+// (for the correct han): from 1 to 4 han, outside beginner mode.
+bool FuAsked(long han, bool beginner);
+
 AnsCheck GradeAnswer(const AnsDat& ans, const AnsDat& crct, bool beginner);
 
 // frmQuesResult's comment on the total of a set (0-100).

@@ -24,6 +24,25 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// What a new file gets from open(2): 0666 less the process's umask. The umask is read
+// from /proc; setting it to read it back would briefly open new files to everybody in
+// other threads, so that is only the fallback.
+mode_t NewFileMode() {
+    if (std::FILE* f = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, f) != nullptr) {
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        }
+        std::fclose(f);
+        if (found) return 0666 & ~static_cast<mode_t>(mask);
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 class Fd {
   public:
     explicit Fd(int fd) : fd_(fd) {}
@@ -86,9 +105,10 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
     std::string tmpName = (folder / (path.filename().native() + ".tmpXXXXXX")).native();
     Fd fd(::mkstemp(tmpName.data()));
     if (!fd.ok()) return false;
-    // Keep the permissions of the file being replaced; a new file gets the usual ones.
+    // Keep the permissions of the file being replaced; a new file gets the usual ones
+    // (mkstemp alone would leave 0600).
     struct stat st {};
-    const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : NewFileMode();
     const bool written = ::fchmod(fd.get(), mode) == 0 && WriteAll(fd.get(), bytes) &&
                          ::fsync(fd.get()) == 0 && fd.Close();
     if (!written || ::rename(tmpName.c_str(), path.c_str()) != 0) {
@@ -100,7 +120,7 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
 }
 
 bool AppendToFile(const fs::path& path, std::string_view bytes) {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+    Fd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
     if (!fd.ok()) return false;
     return WriteAll(fd.get(), bytes) && fd.Close();
 }

@@ -1,19 +1,13 @@
 #include "app_start.h"
 
-#include <QFont>
-#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <cstdio>
 
+#include "japanese_font.h"
 #include "messages.h"
 
 namespace ui {
-namespace {
-// The layouts count on its half-width characters being exactly half a full-width one.
-const QString kFontFamily = QStringLiteral("IPAGothic");
-}  // namespace
 
 void PrepareApplication() {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
@@ -22,15 +16,7 @@ void PrepareApplication() {
 
 void StartApplication(QApplication& app) {
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-    if (QFontDatabase::families().contains(kFontFamily)) {
-        QFont font(kFontFamily);
-        font.setPointSizeF(app.font().pointSizeF());
-        font.setStyleHint(QFont::TypeWriter);
-        app.setFont(font);
-    } else {
-        std::fprintf(stderr, "font %s is not installed; Japanese text may not line up\n",
-                     qPrintable(kFontFamily));
-    }
+    SetJapaneseFont(app);
     auto* translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -9,8 +9,8 @@ namespace ui {
 // drawn for any device pixel ratio).
 void PrepareApplication();
 
-// After it exists: IPAGothic as the application font, Qt's Japanese translations, and
-// fatal errors of the rules core shown in a box before the program ends.
+// After it exists: a Japanese application font (IPAGothic when installed), Qt's Japanese
+// translations, and fatal errors of the rules core shown in a box before the program ends.
 void StartApplication(QApplication& app);
 
 }  // namespace ui

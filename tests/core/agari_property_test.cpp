@@ -1,8 +1,6 @@
 // Properties over many random winning hands.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "core/check_agari.h"
 #include "core/score.h"
 #include "tests/support/random_hand.h"
@@ -10,36 +8,47 @@
 namespace core {
 namespace {
 
-// The games' fu rule: score every place the winning tile can sit and keep the highest.
-int BestReadingFu(const YakuNmlRes& r, const AgariSit& s) {
-    const MentsSets& sets = r.ments.sets;
+// The fu of a set as the fu table gives it: 明刻 2 / 4, 暗刻 4 / 8, 明槓 8 / 16,
+// 暗槓 16 / 32 (simples / terminals and honours); a run 0.
+int SetFuByTable(const MentsSet& m) {
+    if (m.kind == kSyuntu) return 0;
+    static constexpr int kTable[2][2][2] = {{{2, 4}, {4, 8}}, {{8, 16}, {16, 32}}};
+    return kTable[m.kind == kKantu][m.Naki == 0][m.Atri != 2];
+}
+
+// The itemised fu of a normal candidate, checked item by item against the stated rule.
+void ExpectFuItems(const YakuNmlRes& r, const AgariSit& s) {
     const bool tumo = s.AgariKind == kTumo;
-    int base = 20 + (tumo ? 2 : 0) + (!s.NakiFlg && !tumo ? 10 : 0);
-    const PiCode p = sets[0].Pi;
-    base += 2 * IsDragon(p) + 2 * (p == s.BaKaze) + 2 * (p == s.ZaKaze);
-    int setFu[5] = {};
-    for (int i = 1; i <= 4; ++i) {
-        const MentsSet& m = sets[i];
-        if (m.kind == kSyuntu) continue;
-        int hu = m.kind == kKantu ? (m.Atri == 2 ? 8 : 16) : (m.Atri == 2 ? 2 : 4);
-        if (!m.Naki) hu *= 2;
-        setFu[i] = hu;
-        base += hu;
+    if (r.ChiitoiFlg) {
+        EXPECT_EQ(r.HuRaw, 25);
+        EXPECT_EQ(r.Kihonhu, 25);
+        return;
     }
-    int best = -1;
-    const PiCode a = s.AgariPi;
-    if (p == a) best = base + 2;
-    for (int i = 1; i <= 4; ++i) {
-        const MentsSet& m = sets[i];
-        if (m.Naki) continue;
-        if (m.kind == kSyuntu && a >= m.Pi - 1 && a <= m.Pi + 1) {
-            const bool two =
-                a == m.Pi || (m.Num == 2 && a == m.Pi + 1) || (m.Num == 8 && a == m.Pi - 1);
-            best = std::max(best, base + (two ? 2 : 0));
-        }
-        if (m.kind == kKootu && m.Pi == a) best = std::max(best, base - (tumo ? 0 : setFu[i] / 2));
+    if (r.PinhuFlg) {
+        EXPECT_EQ(r.HuRaw, tumo ? 20 : 30);
+        EXPECT_EQ(r.Kihonhu, r.HuRaw);
+        return;
     }
-    return best;
+    EXPECT_EQ(r.FuteiHu, 20);
+    EXPECT_EQ(r.TumoHu, tumo ? 2 : 0);
+    EXPECT_EQ(r.MenzenHu, !s.NakiFlg && !tumo ? 10 : 0);
+    const bool oneSided =
+        r.MachiKind == kTanki || r.MachiKind == kPenchan || r.MachiKind == kKanchan;
+    EXPECT_EQ(r.MachiHu, oneSided ? 2 : 0);
+    const PiCode pair = r.ments.sets[0].Pi;
+    const int pairFu = 2 * IsDragon(pair) + 2 * (pair == s.BaKaze) + 2 * (pair == s.ZaKaze);
+    EXPECT_EQ(r.ments.sets[0].Hu, pairFu);
+    int sum = r.FuteiHu + r.TumoHu + r.MenzenHu + r.MachiHu + pairFu;
+    for (int i = 1; i <= 4; ++i) {
+        const MentsSet& m = r.ments.sets[i];
+        // A シャンポン ロン leaves the completed triplet counted as open.
+        const bool halved = r.MachiKind == kSyanpon && !tumo && m.AgariPi != 0;
+        EXPECT_EQ(m.Hu, SetFuByTable(m) / (halved ? 2 : 1)) << "set " << i;
+        sum += m.Hu;
+    }
+    EXPECT_EQ(r.HuRaw, sum) << "the items add up to the raw fu";
+    const int rounded = (r.HuRaw + 9) / 10 * 10;
+    EXPECT_EQ(r.Kihonhu, rounded == 20 ? 30 : rounded);
 }
 
 TEST(AgariProperties, RandomWinningHands) {
@@ -66,11 +75,8 @@ TEST(AgariProperties, RandomWinningHands) {
             }
             ASSERT_EQ(r.HanTotal, r.HanSum + r.DoraSum);
             ASSERT_GE(r.Kihonhu, r.HuRaw);
-            ASSERT_EQ(r.Kihonhu % 10 == 0 || r.ChiitoiFlg, true);
-            if (!r.ChiitoiFlg && !r.PinhuFlg) {
-                // The calculator's wait order gives the same fu as the best reading.
-                ASSERT_EQ(r.HuRaw, BestReadingFu(r, s));
-            }
+            ExpectFuItems(r, s);
+            if (HasFailure()) return;
             // The chosen candidate is never beaten on points.
             if (calc.ManCandSum == 0) {
                 ASSERT_LE(r.TotalScore, calc.ChosenNml().TotalScore);

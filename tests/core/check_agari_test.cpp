@@ -116,6 +116,14 @@ TEST(CheckAgari, CalculatorScoresTheseHands) {
          1000},
         {"a seven-pairs chankan", H("1122m3344p5566s77z", "7z").Seat(2).Timing(3), "槍槓1 七対子2",
          3, 25, 3200},
+        // 20 + tsumo 2 + concealed honour triplet 8 + concealed simple triplet 4, shanpon
+        // wait 0: 34, rounded to 40; 2 han 40 fu pays 1300 and 700.
+        {"round-wind triplet won by tsumo on the shanpon",
+         H("111z222m456p789s55p", "1z").Seat(2).Tsumo(), "門前清ツモ1 飜牌1", 2, 40, 2700, 1300,
+         700},
+        // 三色同順 loses a han once open; 20 + tanki 2 = 22, rounded to 30.
+        {"open sanshoku on a pair wait", H("234m234p678m99p", "9p").Meld("chi 234s").Seat(2),
+         "三色同順1", 1, 30, 1000},
     };
     AgariEvaluator ev;
     for (const Case& c : cases) ExpectCase(c, ev, Program::Calculator);
@@ -298,8 +306,13 @@ TEST(CheckAgari, SpecialYakuAndTheTwoPlayerIipeikouRule) {
 }
 
 TEST(CheckAgari, SpecialYakuOnlyWithTheSwitch) {
-    const Case cases[] = {
-        {"sanrenkou", H("333444555p789s11z", "1z").Seat(2).Special(), "三暗刻2 三連刻2"},
+    struct SpecialCase {
+        const char* what;
+        H hand;
+        std::string on, off;  // the yaku with the special yaku and without; "" no win
+    };
+    const SpecialCase cases[] = {
+        {"sanrenkou", H("333444555p789s11z", "1z").Seat(2).Special(), "三暗刻2 三連刻2", "三暗刻2"},
         {"kinkei dokuritsu",
          H("55p", "5p")
              .Meld("chi 234m")
@@ -309,19 +322,23 @@ TEST(CheckAgari, SpecialYakuOnlyWithTheSwitch) {
              .Seat(2)
              .Tsumo()
              .Special(),
-         "タンヤオ1 金鶏独立1"},
-        {"suji triplets", H("111444m234p99s", "4p").Meld("pon 777m").Seat(2).Special(), "筋牌刻2"},
-        {"guest winds", H("222333444z567m99p", "7m").Seat(1).Special(), "三暗刻2 客風三刻2"},
+         "タンヤオ1 金鶏独立1", "タンヤオ1"},
+        {"suji triplets", H("111444m234p99s", "4p").Meld("pon 777m").Seat(2).Special(), "筋牌刻2",
+         ""},
+        {"guest winds", H("222333444z567m99p", "7m").Seat(1).Special(), "三暗刻2 客風三刻2",
+         "三暗刻2"},
     };
     AgariEvaluator ev;
-    for (const Case& c : cases) {
+    for (const SpecialCase& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(ev.CheckAgari(Sit(c.hand)), 0);
-        EXPECT_EQ(YakuLine(ev.ChosenNml(), Program::Calculator), c.yaku);
+        EXPECT_EQ(YakuLine(ev.ChosenNml(), Program::Calculator), c.on);
         H off = c.hand;
         off.special = false;
-        if (ev.CheckAgari(Sit(off)) == 0) {
-            EXPECT_NE(YakuLine(ev.ChosenNml(), Program::Calculator), c.yaku);
+        const bool wins = ev.CheckAgari(Sit(off)) == 0;
+        EXPECT_EQ(wins, !c.off.empty());
+        if (wins) {
+            EXPECT_EQ(YakuLine(ev.ChosenNml(), Program::Calculator), c.off);
         }
     }
 }

@@ -66,6 +66,17 @@ class FrmDraveloTest : public WindowFixture {
         QCOMPARE(T("lblKahu"), QStringLiteral("門前加符１０符"));
         QCOMPARE(T("lblHuutei"), QStringLiteral("副底２０符"));
         QCOMPARE(T("lblKihonhu"), QStringLiteral("合計３０符（３０符切り上げ）"));
+        {
+            // The longest total fits on one line, clear of the buttons beside it.
+            auto* total = Find<QLabel>(w_.get(), QStringLiteral("lblKihonhu"));
+            const QString longest = QStringLiteral("合計１１０符（１０８符切り上げ）");
+            QVERIFY(!total->wordWrap());
+            QVERIFY(total->fontMetrics().horizontalAdvance(longest) <=
+                    total->contentsRect().width());
+            QVERIFY(total->fontMetrics().height() <= total->contentsRect().height());
+            for (const char* b : {"cmdSquChange", "cmdHayami", "cmdSiki", "cmdYaku"})
+                QVERIFY(!total->geometry().intersects(Btn(b)->geometry()));
+        }
         QCOMPARE(T("lblHuMt_0"), QStringLiteral("雀頭/\n０符"));
         const QString score = T("lblScore");
         Press("cmdSquChange");

@@ -234,6 +234,7 @@ class QuesWindowTest : public WindowFixture {
         QTest::newRow("right") << 0;
         QTest::newRow("wrong kind marks every item") << 1;
         QTest::newRow("yakuman grades no dora or fu") << 2;
+        QTest::newRow("fu graded at 4 han") << 6;
         QTest::newRow("fu ungraded from 5 han") << 3;
         QTest::newRow("fu ungraded in beginner mode") << 4;
         QTest::newRow("one payment wrong") << 5;
@@ -282,6 +283,10 @@ class QuesWindowTest : public WindowFixture {
                 ans.Kihonhu = 40;
                 ans.Score[1] = 1300;
                 expected = {1, 1, 1, 1, 1, 0};
+                break;
+            case 6:
+                crct.HanSum = ans.HanSum = 4;
+                expected = {1, 1, 1, 0, 1, 1};
                 break;
         }
         const AnsCheck c = GradeAnswer(ans, crct, beginner);
@@ -457,8 +462,8 @@ class QuesWindowTest : public WindowFixture {
         QVERIFY(F("cmdSquChange")->isVisible());
     }
 
-    // The yaku-kind keys act only while no answer box is typed in; a han of 5 or more
-    // hides the fu box.
+    // The yaku-kind keys act only while no answer box is typed in; the fu box is shown
+    // up to 4 han and hidden from 5.
     void kindKeysAndFuBox() {
         StartGenerated(QuesEnvDat{}, 11);
         auto* kind = F<QComboBox>("cmbQuYakuKind");
@@ -467,6 +472,9 @@ class QuesWindowTest : public WindowFixture {
         QCOMPARE(F<QListWidget>("lstQuYakuAll")->item(0)->text(), QStringLiteral("清一色"));
         TypeInto("txtQuHanSum", QStringLiteral("2"));
         QCOMPARE(kind->currentText(), QStringLiteral("六飜役"));
+        QVERIFY(F("txtQuKihonhu")->isVisible());
+        QTest::keyClick(F("txtQuHanSum"), Qt::Key_Backspace);
+        QTest::keyClicks(F("txtQuHanSum"), QStringLiteral("4"));
         QVERIFY(F("txtQuKihonhu")->isVisible());
         QTest::keyClick(F("txtQuHanSum"), Qt::Key_Backspace);
         QTest::keyClicks(F("txtQuHanSum"), QStringLiteral("5"));

@@ -240,15 +240,20 @@ class RefWindowsTest : public WindowFixture {
         const Snap b =
             Menu("mnuDispScoreBeginner", "frmTokutenBeginner", QStringLiteral("ref-beginner"));
         QCOMPARE(b.title, QStringLiteral("得点早見表（初心者用）"));
-        const int firstHan[] = {1, 2, 3, 4, 6, 8, 11, 13};
-        for (int han = 1; han <= 14; ++han) {
-            int row = 0;
-            for (int r = 0; r < 8; ++r) {
-                if (han >= firstHan[r]) row = r;
-            }
-            ComparePayments(b, row, core::BeginnerUnitScore(han), han <= 4, true, true);
+        // The table's cells as the rules state them: child ron, child tsumo from a child
+        // and from the dealer, dealer ron, dealer tsumo from each; 1-3 han from 30 fu,
+        // then 満貫 ×1, ハネ満 ×1.5, 倍満 ×2, 三倍満 ×3, 数え役満 ×4.
+        const long cells[8][5] = {
+            {1000, 300, 500, 1500, 500},        {2000, 500, 1000, 2900, 1000},
+            {3900, 1000, 2000, 5800, 2000},     {8000, 2000, 4000, 12000, 4000},
+            {12000, 3000, 6000, 18000, 6000},   {16000, 4000, 8000, 24000, 8000},
+            {24000, 6000, 12000, 36000, 12000}, {32000, 8000, 16000, 48000, 16000},
+        };
+        for (int row = 0; row < 8; ++row) {
+            const char* names[5] = {"lblKoRonScore", "lblKoTumoScoreS", "lblKoTumoScoreL",
+                                    "lblOyaRonScore", "lblOyaTumoScore"};
+            for (int k = 0; k < 5; ++k) QCOMPARE(b.N(I(names[k], row)), cells[row][k]);
         }
-        QCOMPARE(b.T(I("lblOyaRonScore", 1)), QStringLiteral("２９００"));
         QVERIFY(b.labels.value(QStringLiteral("lblCautionKoTumo")).visible);
         QVERIFY(!b.labels.value(QStringLiteral("lblCautionAgari")).visible);
         for (const Snap* s : {&c, &m, &y, &b}) QVERIFY(s->Marked().isEmpty());

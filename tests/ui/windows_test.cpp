@@ -1,9 +1,11 @@
 // Message boxes, the input box, centring, the help viewer and start-up, driven by a
 // timer from inside their own event loops.
+#include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -12,12 +14,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 
 #include "modal_driver.h"
 #include "ui/app_start.h"
 #include "ui/centre.h"
+#include "ui/fixed_dialog.h"
 #include "ui/help_viewer.h"
 #include "ui/input_box.h"
+#include "ui/japanese_font.h"
 #include "ui/messages.h"
 
 namespace {
@@ -56,12 +61,17 @@ class WindowsTest : public QObject {
   private slots:
     void initTestCase();
     void startUpSetsFontAndTranslations();
+    void japaneseFontIsChosenFromWhatIsInstalled_data();
+    void japaneseFontIsChosenFromWhatIsInstalled();
     void boxesHaveTheirTitlesIconsAndButtons_data();
     void boxesHaveTheirTitlesIconsAndButtons();
     void boxesAreCentredOnTheMainWindow();
     void inputBoxReturnsTextOrNothing_data();
     void inputBoxReturnsTextOrNothing();
     void centreKeepsADialogOnTheScreen();
+    void fixedDialogFrameHasNoButtonsAndAFixedSize();
+    void closeRequestActsAsTheWindowsOwnButton();
+    void mainWindowFrameCannotBeMaximised();
     void helpViewerReportsAMissingFile();
     void helpViewerShowsATextFileAtTheKeyword();
     void helpViewerReadsShiftJis();
@@ -85,6 +95,29 @@ void WindowsTest::startUpSetsFontAndTranslations() {
     QCOMPARE(QApplication::font().family(), QStringLiteral("IPAGothic"));
     // Qt's own dialogs read Japanese once the translations are in.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+}
+
+void WindowsTest::japaneseFontIsChosenFromWhatIsInstalled_data() {
+    QTest::addColumn<QStringList>("families");  // those covering Japanese
+    QTest::addColumn<QStringList>("fixed");     // the monospaced among them
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("IPAGothic first")
+        << QStringList{"Noto Sans CJK JP", "Takao", "IPAGothic"}
+        << QStringList{"Takao", "IPAGothic"} << QStringLiteral("IPAGothic");
+    QTest::newRow("else monospaced") << QStringList{"Noto Sans CJK JP", "VL Gothic", "Takao"}
+                                     << QStringList{"Takao"} << QStringLiteral("Takao");
+    QTest::newRow("else any") << QStringList{"Noto Sans CJK JP", "VL PGothic"} << QStringList{}
+                              << QStringLiteral("Noto Sans CJK JP");
+    QTest::newRow("none") << QStringList{} << QStringList{} << QString();
+}
+
+void WindowsTest::japaneseFontIsChosenFromWhatIsInstalled() {
+    QFETCH(QStringList, families);
+    QFETCH(QStringList, fixed);
+    QFETCH(QString, chosen);
+    QCOMPARE(
+        ui::PickJapaneseFamily(families, [&fixed](const QString& f) { return fixed.contains(f); }),
+        chosen);
 }
 
 void WindowsTest::boxesHaveTheirTitlesIconsAndButtons_data() {
@@ -215,6 +248,62 @@ void WindowsTest::centreKeepsADialogOnTheScreen() {
     QVERIFY(avail.contains(dialog.frameGeometry().topLeft()));
 
     ui::CentreOn(nullptr, main_);  // nothing to move, no crash
+}
+
+void WindowsTest::fixedDialogFrameHasNoButtonsAndAFixedSize() {
+    ui::FixedDialog d(main_, QStringLiteral("設定"));
+    auto* lay = new QVBoxLayout(&d);
+    lay->addWidget(new QLabel(QStringLiteral("初心者モード"), &d));
+    const Qt::WindowFlags f = d.windowFlags();
+    QVERIFY(!(f & Qt::WindowCloseButtonHint));
+    QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
+    QVERIFY(f & Qt::WindowTitleHint);
+    QSize shown;
+    WhenModal<QDialog>([&](QDialog* m) {
+        shown = m->size();
+        QCOMPARE(m->minimumSize(), m->maximumSize());
+        m->done(QDialog::Accepted);
+    });
+    QCOMPARE(d.exec(), int(QDialog::Accepted));
+    QVERIFY(shown.width() >= lay->sizeHint().width());
+}
+
+void WindowsTest::closeRequestActsAsTheWindowsOwnButton() {
+    // With a "キャンセル" the close request cancels; without a button of its own it is
+    // ignored, as the window has no close box.
+    for (const bool withCancel : {true, false}) {
+        ui::FixedDialog d(main_, QStringLiteral("ファイル"));
+        d.resize(200, 100);
+        if (withCancel) {
+            auto* b = new QPushButton(QStringLiteral("キャンセル"), &d);
+            b->setObjectName(QStringLiteral("cmdCansel"));
+            connect(b, &QPushButton::clicked, &d, [&d] { d.done(7); });
+        }
+        bool stillOpen = false;
+        WhenModal<QDialog>([&](QDialog* m) {
+            QCloseEvent e;
+            QApplication::sendEvent(m, &e);
+            stillOpen = m->isVisible();
+            if (stillOpen) m->done(QDialog::Accepted);
+        });
+        const int result = d.exec();
+        QCOMPARE(stillOpen, !withCancel);
+        QCOMPARE(result, withCancel ? 7 : int(QDialog::Accepted));
+    }
+}
+
+void WindowsTest::mainWindowFrameCannotBeMaximised() {
+    QMainWindow w;
+    auto* central = new QWidget;
+    central->setFixedSize(300, 200);
+    w.setCentralWidget(central);
+    ui::SetMainWindowFrame(&w);
+    const Qt::WindowFlags f = w.windowFlags();
+    QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
+    QVERIFY(f & Qt::WindowMinimizeButtonHint);
+    QVERIFY(f & Qt::WindowCloseButtonHint);
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QVERIFY(w.width() >= 300 && w.height() >= 200);
 }
 
 void WindowsTest::helpViewerReportsAMissingFile() {

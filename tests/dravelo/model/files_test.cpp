@@ -1,11 +1,10 @@
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "dravelo/model/data_file.h"
 #include "dravelo/model/dravelo_ini.h"
 #include "entry_helper.h"
+#include "tests/support/temp_folder.h"
 
 namespace dravelo {
 namespace {
@@ -17,17 +16,10 @@ class FilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         old_ = fs::current_path();
-        dir_ = fs::temp_directory_path() /
-               ("dravelo_files_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
         fs::create_directories(dir_ / "work");
         fs::current_path(dir_ / "work");
     }
-    void TearDown() override {
-        fs::current_path(old_);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { fs::current_path(old_); }
     static void WriteBytes(const fs::path& p, const std::string& bytes) {
         std::ofstream(p, std::ios::binary) << bytes;
     }
@@ -42,7 +34,9 @@ class FilesTest : public ::testing::Test {
         r.Tumiboo = 4;
         return r;
     }
-    fs::path old_, dir_;
+    testsupport::TempFolder folder_;
+    const fs::path dir_ = folder_.path();
+    fs::path old_;
 };
 
 TEST(DataNameTest, NameRule) {

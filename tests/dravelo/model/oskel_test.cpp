@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -8,6 +6,7 @@
 #include "dravelo/model/oskel_view.h"
 #include "dravelo/model/result_view.h"
 #include "entry_helper.h"
+#include "tests/support/temp_folder.h"
 #include "winlog/agari_log_check.h"
 #include "winlog/agari_log_writer.h"
 #include "winlog/agari_midasi.h"
@@ -174,23 +173,21 @@ TEST(OskelEvaluation, QuorintTsumoIsPaidByEverySeat) {
     Calculator c;
     ASSERT_EQ(LoadAndEvaluate(c, r, LogSource::Quorint, 0), PushResult::Choosing);
     EXPECT_TRUE(WinsWithoutLogRules(c));
+    // 門前清ツモ 1 + 一気通貫 2, 20 + tsumo 2 + tanki 2 = 24 -> 30 fu: the dealer's
+    // 3 han 30 fu tsumo is 2000 from each of the three others.
     const std::string score = DispYaku(c).Score;
-    EXPECT_NE(score.find("点ＡＬＬ）"), std::string::npos) << score;
-    EXPECT_NE(score.find("北家"), std::string::npos) << score;
+    EXPECT_EQ(score.substr(0, score.find("\n\n")),
+              "《３０符》三飜  ６０００点\n（２０００点ＡＬＬ）")
+        << score;
+    for (const char* line :
+         {"東家　＋６０００点", "南家　－２０００点", "西家　－２０００点", "北家　－２０００点"}) {
+        EXPECT_NE(score.find(line), std::string::npos) << line << " in\n" << score;
+    }
 }
 
 // Each test reads logs from a fresh folder.
 class OskelViewTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("dravelo_oskel_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     fs::path Path(LogSource s) const { return winlog::AgariLogPath(s, dir_); }
 
     // A Quorint log: (hanchan, winner) per win, with the third name left empty.
@@ -206,7 +203,8 @@ class OskelViewTest : public ::testing::Test {
         }
     }
 
-    fs::path dir_;
+    testsupport::TempFolder folder_;
+    const fs::path dir_ = folder_.path();
 };
 
 TEST_F(OskelViewTest, ListsAndFiltersByHanchanAndWinner) {

@@ -55,10 +55,9 @@ TEST_F(ResultViewTest, DealerTsumoAllAndBeginnerWording) {
     c.env.Beginner = 1;
     Win(1, "2m");
     const YakuView v = DispYaku(c);
-    // Beginner scoring ignores fu; the amounts are the evaluator's.
-    EXPECT_EQ(v.Score.substr(0, v.Score.find("\n\n")),
-              "三飜  " + core::FullWidth(c.result.Nml.TotalScore) + "点\n（" +
-                  core::FullWidth(c.result.Nml.KoPay) + "点ＡＬＬ）");
+    // Beginner scoring ignores fu: 3 han count 30 fu, 960 base points; the dealer's tsumo
+    // takes 2 x 960 = 1920, rounded up to 2000, from each of three (平和ツモ would be 20 fu).
+    EXPECT_EQ(v.Score.substr(0, v.Score.find("\n\n")), "三飜  ６０００点\n（２０００点ＡＬＬ）");
     const ResultButtons b = ResultButtonState(c);
     EXPECT_EQ(b.SquChange, "面子構成");
     EXPECT_FALSE(b.SikiOn);

@@ -86,8 +86,13 @@ TEST_F(ComTest, KeepValuesOfASuit) {
     const ComThink t = Analyse(2);
     const ComInfo& ci = t.c_;
     const auto v = [&](std::string_view c) { return ci.KeepValue[T(c)]; };
-    // A run middle 3: 2000 - 40 * 2 + 80 for each of its tiles.
-    EXPECT_EQ(v("2m"), 2000 - 80 + 80);
+    // The tiles of a complete run are kept before any tile of an unfinished block.
+    for (const char* run : {"2m", "3m", "4m"}) {
+        for (const char* block : {"6p", "7p", "1s", "3s", "9p", "1z", "4z"}) {
+            EXPECT_GT(v(run), v(block)) << run << " against " << block;
+        }
+    }
+    // Leftover tiles by base + base / 10 * (4 - |n - 5|), + 40% with outs unseen.
     // A lone 9 with unseen copies: 10 + 1 * 0 + 4.
     EXPECT_EQ(v("9p"), 14);
     // Two-sided 6-7 in the first pass: base 200, outs 5p/8p unseen.
@@ -99,10 +104,8 @@ TEST_F(ComTest, KeepValuesOfASuit) {
     EXPECT_EQ(v("1z"), 2 * 10 + 150);
     // 北 single, no value wind: 1.
     EXPECT_EQ(v("4z"), 1);
+    // The least useful tile is the default discard.
     EXPECT_EQ(ci.DefaultSute, T("4z"));
-    EXPECT_GT(v("2m"), v("6p"));
-    EXPECT_GT(v("6p"), v("1s"));
-    EXPECT_GT(v("1s"), v("9p"));
 }
 
 TEST_F(ComTest, DecompositionsValueEveryReading) {

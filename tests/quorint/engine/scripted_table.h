@@ -31,6 +31,7 @@ class ScriptedTable {
   public:
     explicit ScriptedTable(const WallSpec& spec, const char* rules = "0011111120")
         : g(screen, 1), wall_(BuildWall(spec)) {
+        screen.game = &g;
         g.Files.Enabled = false;
         for (int i = 1; i <= 10; ++i) g.Set.RuleOpt[i] = static_cast<int16_t>(rules[i - 1] - '0');
         const char* names[5] = {"", "あなた", "一郎", "二郎", "三郎"};

@@ -5,6 +5,7 @@
 
 #include "game_files.h"
 #include "player_name.h"
+#include "tests/support/temp_folder.h"
 #include "textfile/cp932.h"
 #include "textfile/file_ops.h"
 
@@ -13,19 +14,13 @@ namespace {
 
 class IniTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        files.Dir = std::filesystem::temp_directory_path() /
-                    ("quorint_ini_" +
-                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(files.Dir);
-        std::filesystem::create_directories(files.Dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(files.Dir); }
+    void SetUp() override { files.Dir = folder.path(); }
     // Writes the text as the file's bytes, in CP932 when it converts.
     void WriteRaw(const std::string& text) {
         const auto cp = textfile::Utf8ToCp932(text);
         ASSERT_TRUE(textfile::ReplaceFile(files.PathOf(kIniFile), cp ? *cp : text));
     }
+    testsupport::TempFolder folder;
     GameFiles files;
 };
 

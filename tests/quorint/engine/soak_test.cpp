@@ -8,6 +8,7 @@
 #include "auto_player.h"
 #include "record_files.h"
 #include "table_fixture.h"
+#include "tests/support/temp_folder.h"
 #include "textfile/file_ops.h"
 #include "textfile/text_reader.h"
 #include "winlog/agari_log_reader.h"
@@ -82,16 +83,8 @@ long LinesOf(const std::filesystem::path& p, size_t headerFields, size_t fields)
 
 class SoakTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ =
-            std::filesystem::temp_directory_path() /
-            ("quorint_soak_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::filesystem::path dir_;
+    testsupport::TempFolder folder_;
+    const std::filesystem::path dir_ = folder_.path();
 };
 
 TEST_F(SoakTest, DefaultRulesTwoHundredHanchan) {

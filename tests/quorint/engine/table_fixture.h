@@ -92,7 +92,13 @@ class TestScreen : public HeadlessScreen {
     }
     void ShowResult(ResultWindow w) override { results.push_back(w); }
     void ShowRkTitle(int rk) override { rkTitles.push_back(rk); }
+    // The hand's panel (kind 1) shows "（二飜縛り）" from the table's minimum han.
+    void DispCenter(int kind, int, int) override {
+        if (kind == 1 && game != nullptr) minHanShown.push_back(game->Ba.MinHan);
+    }
     std::vector<std::string> asked;
+    const Game* game = nullptr;
+    std::vector<int> minHanShown;  // MinHan each time the hand's panel was drawn
 };
 
 // Every tile of every code accounted for; empty when the table adds up.

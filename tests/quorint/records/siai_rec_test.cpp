@@ -1,12 +1,11 @@
 // Hanchan points, the ranking of a game and the 成績 record lines.
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "record_files.h"
 #include "siai_rec.h"
+#include "tests/support/temp_folder.h"
 #include "textfile/cp932.h"
 #include "textfile/file_ops.h"
 
@@ -98,15 +97,9 @@ TEST(FullNumText, SignedAndUnsigned) {
 
 class RecordFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        // A fresh folder per test: ctest runs tests side by side.
-        std::string tmpl = (std::filesystem::temp_directory_path() / "quorintrecXXXXXX").string();
-        ASSERT_TRUE(::mkdtemp(tmpl.data()));
-        dir = tmpl;
-        std::filesystem::create_directories(dir / "quorintdat");
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir;
+    void SetUp() override { std::filesystem::create_directories(dir / "quorintdat"); }
+    testsupport::TempFolder folder;
+    const std::filesystem::path dir = folder.path();
 };
 
 TEST_F(RecordFileTest, LinesRoundTripAndBadLinesAreSkipped) {

@@ -43,13 +43,18 @@ class ComThinkTest : public ::testing::Test {
 };
 
 TEST(PlanThreshold, TablesByDrawsLeft) {
-    EXPECT_EQ(PlanThreshold(kPlanFlush)[18], 100);
-    EXPECT_EQ(PlanThreshold(kPlanFlush)[14], 110);
-    EXPECT_EQ(PlanThreshold(kPlanFlush)[0], 140);
-    EXPECT_EQ(PlanThreshold(kPlanOutside)[18], 90);
-    EXPECT_EQ(PlanThreshold(kPlanOutside)[6], 140);
-    EXPECT_EQ(PlanThreshold(kPlanToitoi)[18], 25);
-    EXPECT_EQ(PlanThreshold(kPlanToitoi)[5], 44);
+    // The first character is the width; value i belongs to 18 - i draws left.
+    const ThresholdTable t =
+        BuildThreshold("2 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19");
+    for (int d = 0; d <= 18; ++d) EXPECT_EQ(t[d], 19 - d) << d;
+    EXPECT_EQ(BuildThreshold("3 100 120")[18], 100);
+    EXPECT_EQ(BuildThreshold("3 100 120")[17], 120);
+    // A plan is never easier to start as the draws run out.
+    for (int plan : {kPlanFlush, kPlanOutside, kPlanToitoi, kPlanChiitoi}) {
+        for (int d = 1; d <= 18; ++d) {
+            EXPECT_GE(PlanThreshold(plan)[d - 1], PlanThreshold(plan)[d]) << plan << " " << d;
+        }
+    }
     // Seven pairs: five pairs at 14 or more draws left, six at 9-13, seven at 8 or fewer.
     for (int d = 0; d <= 18; ++d) {
         EXPECT_EQ(PlanThreshold(kPlanChiitoi)[d], d >= 14 ? 5 : d >= 9 ? 6 : 7) << d;

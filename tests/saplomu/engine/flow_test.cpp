@@ -7,6 +7,7 @@
 #include "checking_view.h"
 #include "saplomu/engine/auto_player.h"
 #include "saplomu/engine/hanchan_point.h"
+#include "tests/support/temp_folder.h"
 
 namespace saplomu::testing {
 namespace {
@@ -96,6 +97,7 @@ class FlowView : public CheckingView {
 };
 
 TEST(HandAdvance, DealerHonbaRoundAndHanchanFollowEveryHand) {
+    const testsupport::TempFolder folder;
     int hands = 0, ends = 0;
     for (int renchan = 0; renchan <= 2; ++renchan) {
         for (uint32_t seed = 1; seed <= 4; ++seed) {
@@ -103,7 +105,7 @@ TEST(HandAdvance, DealerHonbaRoundAndHanchanFollowEveryHand) {
             Game g(view, seed * 31 + renchan);
             view.Attach(&g);
             view.game = &g;
-            g.workDir = ::testing::TempDir();
+            g.workDir = folder.path();
             g.rule.Renchan = static_cast<int16_t>(renchan);
             AutoPlayer user(g);
             ASSERT_TRUE(user.PlayGame());
@@ -156,6 +158,7 @@ class DealView : public CheckingView {
 };
 
 TEST(Deal, HandsIndicatorsAndDrawsByPoolAndKanDora) {
+    const testsupport::TempFolder folder;
     struct Case {
         std::string_view pattern;
         int16_t kanDora;
@@ -172,7 +175,7 @@ TEST(Deal, HandsIndicatorsAndDrawsByPoolAndKanDora) {
         Game g(view, 5);
         view.Attach(&g);
         view.game = &g;
-        g.workDir = ::testing::TempDir();
+        g.workDir = folder.path();
         g.rule.KanDora = c.kanDora;
         if (!c.pattern.empty()) {
             ASSERT_TRUE(ParsePattern(c.pattern, g.env.UsePi));
@@ -189,6 +192,7 @@ TEST(Deal, HandsIndicatorsAndDrawsByPoolAndKanDora) {
 }
 
 TEST(Deal, RefusesAPoolThatLeavesNoDraw) {
+    const testsupport::TempFolder folder;
     CheckingView view;
     Game g(view, 1);
     view.Attach(&g);
@@ -196,7 +200,7 @@ TEST(Deal, RefusesAPoolThatLeavesNoDraw) {
     EXPECT_FALSE(g.StartGame());
     EXPECT_EQ(g.GameMode, 0);
     g.rule.KanDora = 0;
-    g.workDir = ::testing::TempDir();
+    g.workDir = folder.path();
     AutoPlayer user(g);
     EXPECT_TRUE(user.PlayGame());
 }
@@ -208,10 +212,11 @@ namespace saplomu::testing {
 namespace {
 
 HanchanRec PlayWithSeed(uint32_t seed) {
+    const testsupport::TempFolder folder;
     CheckingView view;
     Game g(view, seed);
     view.Attach(&g);
-    g.workDir = ::testing::TempDir();
+    g.workDir = folder.path();
     AutoPlayer user(g);
     EXPECT_TRUE(user.PlayGame());
     return g.hanchan;

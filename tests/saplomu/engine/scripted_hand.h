@@ -7,11 +7,10 @@
 
 #include <filesystem>
 
-#include <unistd.h>
-
 #include "checking_view.h"
 #include "scripted_wall.h"
 #include "test_tiles.h"
+#include "tests/support/temp_folder.h"
 
 namespace saplomu::testing {
 
@@ -19,13 +18,8 @@ class ScriptedHand : public ::testing::Test {
   protected:
     ScriptedHand() : g(view, 3) {
         view.Attach(&g);
-        dir = std::filesystem::temp_directory_path() /
-              ("saplomu_scripted_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
         g.workDir = dir;
     }
-    ~ScriptedHand() override { std::filesystem::remove_all(dir); }
 
     void Start(int firstOya, std::string_view user, std::string_view com,
                std::string_view indicators, std::string_view draws, std::string_view last = "") {
@@ -57,7 +51,8 @@ class ScriptedHand : public ::testing::Test {
     CheckingView view;
     Game g;
     Game::Script script;
-    std::filesystem::path dir;
+    testsupport::TempFolder folder;
+    const std::filesystem::path dir = folder.path();
 };
 
 }  // namespace saplomu::testing

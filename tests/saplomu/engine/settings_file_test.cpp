@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include <unistd.h>
 #include <fstream>
 
 #include "saplomu/engine/settings_file.h"
 #include "saplomu/engine/user_patterns.h"
+#include "tests/support/temp_folder.h"
 #include "textfile/cp932.h"
 
 namespace saplomu::testing {
@@ -14,14 +14,6 @@ namespace {
 
 class IniFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("saplomu_ini_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-        file_ = dir_ / kIniFileName;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
     void WriteRaw(const std::string& text) { std::ofstream(file_, std::ios::binary) << text; }
     std::string Lines(const std::vector<std::string>& values) {
         std::string s;
@@ -35,7 +27,8 @@ class IniFileTest : public ::testing::Test {
         return v;
     }
 
-    std::filesystem::path dir_, file_;
+    testsupport::TempFolder folder_;
+    const std::filesystem::path dir_ = folder_.path(), file_ = dir_ / kIniFileName;
     RuleDat rule;
     EnvDat env;
 };

@@ -5,11 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <unistd.h>
-
 #include "checking_view.h"
 #include "core/check_agari.h"
 #include "saplomu/engine/auto_player.h"
+#include "tests/support/temp_folder.h"
 #include "winlog/agari_log_check.h"
 #include "winlog/agari_log_reader.h"
 #include "winlog/agari_log_writer.h"
@@ -62,9 +61,8 @@ class SoakTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(SoakTest, GamesKeepTilesPointsAndLogConsistent) {
     const int idx = GetParam();
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("saplomu_soak_" + std::to_string(::getpid()) + "_" + std::to_string(idx));
-    std::filesystem::create_directories(dir);
+    const testsupport::TempFolder folder;
+    const std::filesystem::path& dir = folder.path();
     // SAPLOMU_SOAK_GAMES raises the games per case for a longer run by hand.
     const char* env = std::getenv("SAPLOMU_SOAK_GAMES");
     const int kGamesPerCase = env != nullptr && std::atoi(env) > 0 ? std::atoi(env) : 10;
@@ -120,7 +118,6 @@ TEST_P(SoakTest, GamesKeepTilesPointsAndLogConsistent) {
         }
     }
     EXPECT_GT(hands, 0);
-    std::filesystem::remove_all(dir);
 }
 
 // One case per practice pattern, then the full tile set.
