@@ -315,6 +315,30 @@ class FrmSaplomuTest : public QObject {
         QCOMPARE(t.G().CheckMenuAgari(), 0);
     }
 
+    // A whole hanchan played by clicks: every win the hint offers is taken, every drawn
+    // tile thrown away, until the hanchan's result and record windows come.
+    void aHanchanPlayedByClicksReachesItsResult() {
+        TableDriver t;
+        t.W().findChild<QAction*>(QStringLiteral("mnuFileStart"))->trigger();
+        QVERIFY(QTest::qWaitFor([&] { return t.G().GameMode == 2 && !t.W().Busy(); }));
+        QVERIFY(!t.W().findChild<QAction*>(QStringLiteral("mnuFileStart"))->isEnabled());
+        for (int n = 0; n < 5000 && !t.seen.contains(QStringLiteral("frmKiroku")); ++n) {
+            if (t.InstText().contains(QStringLiteral("アガリ"))) {
+                t.PopUp([&] { t.ClickTable(Qt::RightButton); }, "mnuAgari");
+            } else if (t.G().PlayState == 1) {
+                t.ClickTable();
+            } else {
+                t.Click(t.G().ply[kUser].TPiCnt);
+            }
+        }
+        const QStringList end{QStringLiteral("frmResult"), QStringLiteral("frmKiroku")};
+        QCOMPARE(t.seen.mid(t.seen.indexOf(end[0]), 2), end);
+        QCOMPARE(t.G().hanchan.HanchanNo, int16_t(2));
+        QCOMPARE(t.W().windowTitle(), QStringLiteral("麻雀ゲーム「Saplomu」　 {２/５半荘目}"));
+        const int16_t points = t.G().hanchan.PlyPoint[1];
+        QCOMPARE(points + t.G().hanchan.ComPoint[1], 0);
+    }
+
     // Real pauses from here on: a click and a key made while the COM plays are dropped;
     // closing the window during the COM's turn ends the game at once.
     void inputDuringTheComsTurnIsDroppedAndClosingEndsTheGame() {
