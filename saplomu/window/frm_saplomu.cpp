@@ -44,6 +44,10 @@ FrmSaplomu::FrmSaplomu(std::filesystem::path workDir, WatchOptions watch, uint32
     const auto userAct = [this](auto&& action) {
         if (watch_.games == 0) Act(action);
     };
+    // Hovering and moving the cursor never pause: no input can queue up behind them.
+    const auto quick = [this](auto&& action) {
+        if (watch_.games == 0 && !Busy()) action();
+    };
     table_->onHandPress = [this, userAct](int i, MouseButton b) {
         userAct([&] {
             // The press is also where the mouse is: a choice follows that tile first.
@@ -52,12 +56,18 @@ FrmSaplomu::FrmSaplomu(std::filesystem::path workDir, WatchOptions watch, uint32
         });
     };
     table_->onHandDouble = [this, userAct](int i) { userAct([&] { game_.PlyPiDblClick(i); }); };
-    table_->onHandMove = [this, userAct](int i) { userAct([&] { game_.PlyPiMouseMove(i); }); };
+    table_->onHandMove = [this, quick](int i) { quick([&] { game_.PlyPiMouseMove(i); }); };
     table_->onTablePress = [this, userAct](MouseButton b) {
         userAct([&] { game_.TableMouseDown(b); });
     };
-    table_->onTableMove = [this, userAct] { userAct([&] { game_.TableMouseMove(); }); };
-    table_->onKey = [this, userAct](Key k) { userAct([&] { game_.KeyDown(k); }); };
+    table_->onTableMove = [this, quick] { quick([&] { game_.TableMouseMove(); }); };
+    table_->onKey = [this, userAct, quick](Key k) {
+        if (k == Key::Left || k == Key::Right) {
+            quick([&] { game_.KeyDown(k); });
+        } else {
+            userAct([&] { game_.KeyDown(k); });
+        }
+    };
     scene_.comFaceUp = watch_.games > 0;
     Draw(DrawPart::Clear, 0, 0);
     setWindowTitle(QStringLiteral("麻雀ゲーム「Saplomu」"));
@@ -145,6 +155,10 @@ void FrmSaplomu::Start(bool withSplash) {
 
 void FrmSaplomu::StartGameMenu() {
     if (game_.GameMode != 0) return;
+    if (Busy()) {  // the command came while a game was being left: it waits its turn
+        QTimer::singleShot(50, this, &FrmSaplomu::StartGameMenu);
+        return;
+    }
     Act([this] {
         if (!game_.StartGame()) ui::Warn(this, QStringLiteral("枚数が足りません"));
     });
