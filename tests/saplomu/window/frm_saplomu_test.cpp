@@ -3,6 +3,7 @@
 // riichi, then discards every tile it draws.
 #include <QApplication>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTest>
 
 #include "core/notation.h"
@@ -39,6 +40,25 @@ class FrmSaplomuTest : public QObject {
 
   private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    // Each menu opens its window; outside a game the settings can be changed.
+    void menusOpenTheirWindows() {
+        TableDriver t;
+        bool editable = false;
+        t.onWindow = [&](QDialog* d) {
+            if (d->objectName() == QLatin1String("frmRule")) {
+                editable = d->findChild<QRadioButton*>()->isEnabled();
+            }
+        };
+        for (const char* item : {"mnuRecHanchan", "mnuOptRule", "mnuOptEnv", "mnuOptUsePi"}) {
+            t.W().findChild<QAction*>(QLatin1String(item))->trigger();
+        }
+        QCOMPARE(t.seen, (QStringList{QStringLiteral("frmKiroku"), QStringLiteral("frmRule"),
+                                      QStringLiteral("frmEnv"), QStringLiteral("frmUsePiEnv")}));
+        QVERIFY(editable);
+        // Closing them wrote the settings file.
+        QVERIFY(std::filesystem::exists(t.Dir() / "saplomu.ini"));
+    }
 
     void dealShowsTheDealersFourteenthAndDiscardsByClickAndKeyboard() {
         TableDriver t;
@@ -353,7 +373,15 @@ class FrmSaplomuTest : public QObject {
         QCOMPARE(t.G().ply[kUser].SuteCnt, int16_t(1));
 
         t.ClickTable();
-        QTimer::singleShot(150, &t.W(), &QWidget::close);
+        // The window is closed as soon as the COM has drawn, in the pause before its discard.
+        QTimer closer;
+        closer.setInterval(5);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (t.G().PlayState != 12) return;
+            closer.stop();
+            t.W().close();
+        });
+        closer.start();
         t.ClickTile("1z");
         QVERIFY(t.seen.contains(QStringLiteral("    麻雀ゲームを終了しますか？")));
         QCOMPARE(t.G().GameMode, int16_t(0));
