@@ -359,6 +359,30 @@ class FrmSaplomuTest : public QObject {
         QCOMPARE(points + t.G().hanchan.ComPoint[1], 0);
     }
 
+    void closingDuringAResultWindowEndsTheGame() {
+        TableDriver t;
+        QVERIFY(t.Start(1, {"123456789m11p567s", kComHand, kIndicators, ""}));
+        // The yaku window stays up and the main window is closed over it.
+        t.keepOpen << QStringLiteral("frmYaku");
+        QTimer closer;
+        closer.setInterval(5);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (!t.seen.contains(QStringLiteral("frmYaku"))) return;
+            closer.stop();
+            t.W().close();
+        });
+        closer.start();
+        t.PopUp([&] { t.Key(Qt::Key_Up); }, "mnuAgari");
+        QCOMPARE(t.seen, (QStringList{QStringLiteral("frmYaku"),
+                                      QStringLiteral("    麻雀ゲームを終了しますか？")}));
+        QCOMPARE(t.G().GameMode, int16_t(0));
+        QVERIFY(!t.W().isVisible());
+        // The win was logged before its windows; nothing else was written.
+        const auto log = winlog::ReadAgariLog(
+            winlog::LogSource::Saplomu, winlog::AgariLogPath(winlog::LogSource::Saplomu, t.Dir()));
+        QCOMPARE(log.Recs.size(), size_t(1));
+    }
+
     // Real pauses from here on: a click and a key made while the COM plays are dropped;
     // closing the window during the COM's turn ends the game at once.
     void inputDuringTheComsTurnIsDroppedAndClosingEndsTheGame() {
