@@ -68,6 +68,10 @@ FrmSaplomu::FrmSaplomu(std::filesystem::path workDir, WatchOptions watch, uint32
             userAct([&] { game_.KeyDown(k); });
         }
     };
+    connect(&warm_, &QTimer::timeout, this, [this] {
+        if (!table_->WarmNext()) warm_.stop();
+    });
+    warm_.start(0);
     scene_.comFaceUp = watch_.games > 0;
     Draw(DrawPart::Clear, 0, 0);
     setWindowTitle(QStringLiteral("麻雀ゲーム「Saplomu」"));
