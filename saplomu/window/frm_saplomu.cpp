@@ -40,24 +40,44 @@ FrmSaplomu::FrmSaplomu(std::filesystem::path workDir, WatchOptions watch, uint32
     setCentralWidget(table_);
     BuildMenus();
     BuildLabels();
-    table_->onHandPress = [this](int i, MouseButton b) {
-        Act([&] {
+    // In watch mode the computer plays the user's side: the table takes no input.
+    const auto userAct = [this](auto&& action) {
+        if (watch_.games == 0) Act(action);
+    };
+    // Hovering and moving the cursor never pause: no input can queue up behind them.
+    const auto quick = [this](auto&& action) {
+        if (watch_.games == 0 && !Busy()) action();
+    };
+    table_->onHandPress = [this, userAct](int i, MouseButton b) {
+        userAct([&] {
             // The press is also where the mouse is: a choice follows that tile first.
             if (b == MouseButton::Left) game_.PlyPiMouseMove(i);
             game_.PlyPiMouseDown(i, b);
         });
     };
-    table_->onHandDouble = [this](int i) { Act([&] { game_.PlyPiDblClick(i); }); };
-    table_->onHandMove = [this](int i) { Act([&] { game_.PlyPiMouseMove(i); }); };
-    table_->onTablePress = [this](MouseButton b) { Act([&] { game_.TableMouseDown(b); }); };
-    table_->onTableMove = [this] { Act([&] { game_.TableMouseMove(); }); };
-    table_->onKey = [this](Key k) { Act([&] { game_.KeyDown(k); }); };
+    table_->onHandDouble = [this, userAct](int i) { userAct([&] { game_.PlyPiDblClick(i); }); };
+    table_->onHandMove = [this, quick](int i) { quick([&] { game_.PlyPiMouseMove(i); }); };
+    table_->onTablePress = [this, userAct](MouseButton b) {
+        userAct([&] { game_.TableMouseDown(b); });
+    };
+    table_->onTableMove = [this, quick] { quick([&] { game_.TableMouseMove(); }); };
+    table_->onKey = [this, userAct, quick](Key k) {
+        if (k == Key::Left || k == Key::Right) {
+            quick([&] { game_.KeyDown(k); });
+        } else {
+            userAct([&] { game_.KeyDown(k); });
+        }
+    };
+    connect(&warm_, &QTimer::timeout, this, [this] {
+        if (!table_->WarmNext()) warm_.stop();
+    });
+    warm_.start(0);
     scene_.comFaceUp = watch_.games > 0;
     Draw(DrawPart::Clear, 0, 0);
     setWindowTitle(QStringLiteral("麻雀ゲーム「Saplomu」"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -139,6 +159,10 @@ void FrmSaplomu::Start(bool withSplash) {
 
 void FrmSaplomu::StartGameMenu() {
     if (game_.GameMode != 0) return;
+    if (Busy()) {  // the command came while a game was being left: it waits its turn
+        QTimer::singleShot(50, this, &FrmSaplomu::StartGameMenu);
+        return;
+    }
     Act([this] {
         if (!game_.StartGame()) ui::Warn(this, QStringLiteral("枚数が足りません"));
     });

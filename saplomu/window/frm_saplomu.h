@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -88,6 +89,7 @@ class FrmSaplomu : public QMainWindow, public GameView {
     std::unique_ptr<AutoPlayer> autoPlayer_;
     int gamesLeft_ = 0;
     QPointer<QDialog> openWindow_;
+    QTimer warm_;  // draws the table's pictures ahead, one per turn of the event loop
     std::set<std::filesystem::path> told_;  // files named to the user in this run
 
     QAction* mnuFileStart = nullptr;

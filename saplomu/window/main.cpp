@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     saplomu::FrmSaplomu w(".", watch, seed);
     w.Start(!watchMode && !report);
     if (figures) {
-        QCoreApplication::processEvents();  // the first paint
+        w.repaint();  // the first paint, before watch mode starts to play
         figures->Started();
     }
     if (watchMode && watch.games == 0) return 0;

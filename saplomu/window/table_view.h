@@ -24,6 +24,8 @@ class TableView : public QWidget {
     int HandPicture(int side, int index) const;
     // The picture numbers of a side's river, in discard order of the tiles still there.
     std::vector<int> RiverPictures(int side) const;
+    // Draws one more of the table's pictures ahead of need; false when all are drawn.
+    bool WarmNext() { return pictures_.WarmNext(devicePixelRatioF()); }
     // The picture of tile `k` (0-2) of meld `m` (1-4) of a side.
     int MeldPicture(int side, int m, int k) const;
 

@@ -1,6 +1,7 @@
 # Runs "saplomu --autoplay 1 --no-pause" in a fresh folder, then checks its win log
 # against the payments it printed.
-file(REMOVE_RECURSE ${WORK})
+string(RANDOM LENGTH 12 suffix)
+set(WORK ${WORK}_${suffix})
 file(MAKE_DIRECTORY ${WORK})
 # The calculator scores a two-player log with the special yaku, so the game plays with
 # them too: 親の聴牌, 25000 points, kan dora, special yaku.

@@ -3,6 +3,7 @@
 // riichi, then discards every tile it draws.
 #include <QApplication>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTest>
 
 #include "core/notation.h"
@@ -39,6 +40,25 @@ class FrmSaplomuTest : public QObject {
 
   private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    // Each menu opens its window; outside a game the settings can be changed.
+    void menusOpenTheirWindows() {
+        TableDriver t;
+        bool editable = false;
+        t.onWindow = [&](QDialog* d) {
+            if (d->objectName() == QLatin1String("frmRule")) {
+                editable = d->findChild<QRadioButton*>()->isEnabled();
+            }
+        };
+        for (const char* item : {"mnuRecHanchan", "mnuOptRule", "mnuOptEnv", "mnuOptUsePi"}) {
+            t.W().findChild<QAction*>(QLatin1String(item))->trigger();
+        }
+        QCOMPARE(t.seen, (QStringList{QStringLiteral("frmKiroku"), QStringLiteral("frmRule"),
+                                      QStringLiteral("frmEnv"), QStringLiteral("frmUsePiEnv")}));
+        QVERIFY(editable);
+        // Closing them wrote the settings file.
+        QVERIFY(std::filesystem::exists(t.Dir() / "saplomu.ini"));
+    }
 
     void dealShowsTheDealersFourteenthAndDiscardsByClickAndKeyboard() {
         TableDriver t;
@@ -315,6 +335,54 @@ class FrmSaplomuTest : public QObject {
         QCOMPARE(t.G().CheckMenuAgari(), 0);
     }
 
+    // A whole hanchan played by clicks: every win the hint offers is taken, every drawn
+    // tile thrown away, until the hanchan's result and record windows come.
+    void aHanchanPlayedByClicksReachesItsResult() {
+        TableDriver t;
+        t.W().findChild<QAction*>(QStringLiteral("mnuFileStart"))->trigger();
+        QVERIFY(QTest::qWaitFor([&] { return t.G().GameMode == 2 && !t.W().Busy(); }));
+        QVERIFY(!t.W().findChild<QAction*>(QStringLiteral("mnuFileStart"))->isEnabled());
+        for (int n = 0; n < 5000 && !t.seen.contains(QStringLiteral("frmKiroku")); ++n) {
+            if (t.InstText().contains(QStringLiteral("アガリ"))) {
+                t.PopUp([&] { t.ClickTable(Qt::RightButton); }, "mnuAgari");
+            } else if (t.G().PlayState == 1) {
+                t.ClickTable();
+            } else {
+                t.Click(t.G().ply[kUser].TPiCnt);
+            }
+        }
+        const QStringList end{QStringLiteral("frmResult"), QStringLiteral("frmKiroku")};
+        QCOMPARE(t.seen.mid(t.seen.indexOf(end[0]), 2), end);
+        QCOMPARE(t.G().hanchan.HanchanNo, int16_t(2));
+        QCOMPARE(t.W().windowTitle(), QStringLiteral("麻雀ゲーム「Saplomu」　 {２/５半荘目}"));
+        const int16_t points = t.G().hanchan.PlyPoint[1];
+        QCOMPARE(points + t.G().hanchan.ComPoint[1], 0);
+    }
+
+    void closingDuringAResultWindowEndsTheGame() {
+        TableDriver t;
+        QVERIFY(t.Start(1, {"123456789m11p567s", kComHand, kIndicators, ""}));
+        // The yaku window stays up and the main window is closed over it.
+        t.keepOpen << QStringLiteral("frmYaku");
+        QTimer closer;
+        closer.setInterval(5);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (!t.seen.contains(QStringLiteral("frmYaku"))) return;
+            closer.stop();
+            t.W().close();
+        });
+        closer.start();
+        t.PopUp([&] { t.Key(Qt::Key_Up); }, "mnuAgari");
+        QCOMPARE(t.seen, (QStringList{QStringLiteral("frmYaku"),
+                                      QStringLiteral("    麻雀ゲームを終了しますか？")}));
+        QCOMPARE(t.G().GameMode, int16_t(0));
+        QVERIFY(!t.W().isVisible());
+        // The win was logged before its windows; nothing else was written.
+        const auto log = winlog::ReadAgariLog(
+            winlog::LogSource::Saplomu, winlog::AgariLogPath(winlog::LogSource::Saplomu, t.Dir()));
+        QCOMPARE(log.Recs.size(), size_t(1));
+    }
+
     // Real pauses from here on: a click and a key made while the COM plays are dropped;
     // closing the window during the COM's turn ends the game at once.
     void inputDuringTheComsTurnIsDroppedAndClosingEndsTheGame() {
@@ -329,7 +397,15 @@ class FrmSaplomuTest : public QObject {
         QCOMPARE(t.G().ply[kUser].SuteCnt, int16_t(1));
 
         t.ClickTable();
-        QTimer::singleShot(150, &t.W(), &QWidget::close);
+        // The window is closed as soon as the COM has drawn, in the pause before its discard.
+        QTimer closer;
+        closer.setInterval(5);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (t.G().PlayState != 12) return;
+            closer.stop();
+            t.W().close();
+        });
+        closer.start();
         t.ClickTile("1z");
         QVERIFY(t.seen.contains(QStringLiteral("    麻雀ゲームを終了しますか？")));
         QCOMPARE(t.G().GameMode, int16_t(0));

@@ -59,6 +59,7 @@ void TableDriver::Poll() {
     }
     auto* dlg = qobject_cast<QDialog*>(modal);
     if (dlg == nullptr || !dlg->objectName().startsWith(QLatin1String("frm"))) return;
+    if (keepOpen.contains(dlg->objectName())) return;
     if (onWindow) onWindow(dlg);
     for (const char* name : {"cmdClose", "cmdNextSiai"}) {
         auto* b = dlg->findChild<QPushButton*>(QLatin1String(name));

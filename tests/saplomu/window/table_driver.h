@@ -49,6 +49,8 @@ class TableDriver {
     // closed by its own button as soon as it is up; `onWindow` looks first.
     QStringList seen;
     std::function<void(QDialog*)> onWindow;
+    // Windows (object names) left open for the test to deal with.
+    QStringList keepOpen;
     // Saves the table as a PNG into $SAPLOMU_SHOT_DIR when it is set.
     void Shot(const QString& name);
 
