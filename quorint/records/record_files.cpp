@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "textfile/file_ops.h"
-#include "textfile/text_reader.h"
+#include "textfile/line_reader.h"
 #include "textfile/text_writer.h"
 
 namespace quorint {
@@ -33,9 +33,8 @@ bool AppendRecordLine(const std::filesystem::path& path, const RecordLine& line)
 
 std::vector<RecordLine> ReadRecordFile(const std::filesystem::path& path) {
     std::vector<RecordLine> out;
-    auto reader = textfile::TextReader::Open(path);
-    if (!reader) return out;
-    while (auto line = reader->ReadLine()) {
+    textfile::LineReader reader(path);
+    while (auto line = reader.ReadLine()) {
         if (line->size() != 9) continue;
         const auto& f = *line;
         RecordLine r;
@@ -66,7 +65,8 @@ std::vector<RecordLine> ReadRecordFile(const std::filesystem::path& path) {
 }
 
 bool StartHandRecord(const std::filesystem::path& path, const core::Dim<std::string, 4>& names) {
-    textfile::MoveToBackup(path, textfile::BackupPathOf(path));
+    // An old record that cannot be moved aside is left whole, not written into.
+    if (!textfile::MoveToBackup(path, textfile::BackupPathOf(path))) return false;
     textfile::TextWriter w;
     w.Str("半荘No").Str("場局").Str("ツミ棒").Str("立直棒").Str("立直実行");
     for (int e = 1; e <= 4; ++e) w.Str("【" + names[e] + "】");

@@ -32,8 +32,8 @@ std::string TodayText();
 
 // Appends one line; a failure is silent and reported by the return value only.
 bool AppendRecordLine(const std::filesystem::path& path, const RecordLine& line);
-// The valid lines of a record file (nine values, mode H or G, numbers in range);
-// others are skipped.
+// The valid lines of a record file (nine values, mode H or G, numbers in range), read
+// line by line whatever the file's length; others are skipped.
 std::vector<RecordLine> ReadRecordFile(const std::filesystem::path& path);
 
 struct HandRecordLine {
@@ -50,6 +50,8 @@ struct HandRecordLine {
 };
 
 // Starts the per-hand record anew (the old one is kept as a backup) with its header.
+// False when the old one could not be moved aside (it is then left as it was) or the
+// header could not be written: the game must not append to it.
 bool StartHandRecord(const std::filesystem::path& path, const core::Dim<std::string, 4>& names);
 bool AppendHandRecord(const std::filesystem::path& path, const HandRecordLine& line);
 

@@ -97,7 +97,10 @@ TEST(FullNumText, SignedAndUnsigned) {
 class RecordFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "quorint_records_test";
+        // One folder per test: ctest runs them side by side.
+        dir = std::filesystem::temp_directory_path() /
+              ("quorint_records_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "quorintdat");
     }
