@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "messages.h"
+#include "write_warning.h"
 
 namespace ui {
 namespace {
@@ -37,6 +38,7 @@ void StartApplication(QApplication& app) {
         QCoreApplication::installTranslator(translator);
     }
     InstallFatalHandler();
+    InstallWriteWarning();
 }
 
 }  // namespace ui

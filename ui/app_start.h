@@ -9,8 +9,9 @@ namespace ui {
 // drawn for any device pixel ratio).
 void PrepareApplication();
 
-// After it exists: IPAGothic as the application font, Qt's Japanese translations, and
-// fatal errors of the rules core shown in a box before the program ends.
+// After it exists: IPAGothic as the application font, Qt's Japanese translations,
+// fatal errors of the rules core shown in a box before the program ends, and a warning
+// box for each file that could not be written.
 void StartApplication(QApplication& app);
 
 }  // namespace ui
