@@ -62,7 +62,8 @@ std::optional<Line> LineReader::ReadLine() {
         const bool overlong = overlong_ || text.size() > kMaxLineBytes;
         overlong_ = false;
         if (overlong) return Line{Field{.raw = {}, .quoted = false, .damaged = true}};
-        if (auto line = TextReader(std::string(text)).ReadLine()) return line;
+        parser_.Reset(text);
+        if (auto line = parser_.ReadLine()) return line;
     }
 }
 

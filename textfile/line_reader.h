@@ -41,6 +41,7 @@ class LineReader {
     size_t pos_ = 0;         // start of the next line in buf_
     bool overlong_ = false;  // the open line passed the bound; its start was dropped
     bool atEnd_ = false;     // the file is read to its end, or a read failed
+    TextReader parser_{std::string()};
 };
 
 }  // namespace textfile

@@ -1,6 +1,8 @@
 #include "record_files.h"
 
+#include <algorithm>
 #include <ctime>
+#include <system_error>
 
 #include "textfile/file_ops.h"
 #include "textfile/line_reader.h"
@@ -33,6 +35,12 @@ bool AppendRecordLine(const std::filesystem::path& path, const RecordLine& line)
 
 std::vector<RecordLine> ReadRecordFile(const std::filesystem::path& path) {
     std::vector<RecordLine> out;
+    // Room for every line the file can hold, up to years of play, saves the copying and
+    // page faults of growing by doubling; a larger file grows past it as usual.
+    constexpr uintmax_t kShortestLine = 32, kReserveMax = 200000;
+    std::error_code ec;
+    const uintmax_t bytes = std::filesystem::file_size(path, ec);
+    if (!ec) out.reserve(static_cast<size_t>(std::min(bytes / kShortestLine, kReserveMax)));
     textfile::LineReader reader(path);
     while (auto line = reader.ReadLine()) {
         if (line->size() != 9) continue;
