@@ -204,6 +204,14 @@ bool MoveToBackup(const fs::path& path, const fs::path& backup) {
     return ::rename(path.c_str(), backup.c_str()) == 0 || Fail(path);
 }
 
+bool KeepUnreadable(const fs::path& path, const fs::path& backup) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    const bool readable = fd.ok() && ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) &&
+                          static_cast<unsigned long long>(st.st_size) <= kMaxFileBytes;
+    return readable || MoveToBackup(path, backup);
+}
+
 void RemoveStaleTemps(const fs::path& path) {
     const std::string name = path.filename().native();
     RemoveStaleTempsIn(path.parent_path(), [&name](const std::string& n) { return n == name; });

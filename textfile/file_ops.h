@@ -48,6 +48,12 @@ std::filesystem::path BackupPathOf(const std::filesystem::path& path);
 // there was nothing to keep or the rename succeeded.
 bool MoveToBackup(const std::filesystem::path& path, const std::filesystem::path& backup);
 
+// Before a file the program reads back (settings) is replaced: one that is there but
+// could not be read (over the size limit, without read permission, a symlink leading
+// nowhere) is renamed to the backup path, so it is not lost unread. True when the file
+// is readable, missing or kept.
+bool KeepUnreadable(const std::filesystem::path& path, const std::filesystem::path& backup);
+
 // Removes the temporary files that ReplaceFile left for this path when the program was
 // killed ("NAME.tmpXXXXXX" beside it), unless a running save still holds one.
 void RemoveStaleTemps(const std::filesystem::path& path);

@@ -60,7 +60,7 @@ bool WriteIniFile(const std::filesystem::path& path, const IniData& ini) {
         w.Num(v).EndLine();
     }
     WriteHandRec(w, ini.LastDat);
-    return w.Save(path);
+    return textfile::KeepUnreadable(path, textfile::BackupPathOf(path)) && w.Save(path);
 }
 
 }  // namespace dravelo

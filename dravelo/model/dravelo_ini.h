@@ -37,7 +37,8 @@ inline constexpr std::string_view kIniFile = "dravelo.ini";
 // value that reads back in range. A DataName that fails the name rule or whose file is gone becomes
 // "".
 IniData ReadIniFile(const std::filesystem::path& path);
-// Replaces the file atomically; false when it could not be written.
+// Replaces the file atomically (one that could not be read is kept as "dravelo.bak.ini"
+// first); false when it could not be written.
 bool WriteIniFile(const std::filesystem::path& path, const IniData& ini);
 
 }  // namespace dravelo

@@ -40,7 +40,8 @@ void GameFiles::WriteIniFile(const Settings& s) {
     for (int i = 1; i <= 10; ++i) w.Num(s.RuleOpt[i]).EndLine();
     for (int i = 1; i <= 4; ++i) w.Str(s.PlyName[i]).EndLine();
     for (int16_t v : {s.SiaiSum, s.GameSpeed, s.RecManage, s.PiColor}) w.Num(v).EndLine();
-    Count(w.Save(PathOf(kIniFile)));
+    const auto path = PathOf(kIniFile);
+    Count(textfile::KeepUnreadable(path, textfile::BackupPathOf(path)) && w.Save(path));
 }
 
 void GameFiles::StartGame(const Settings& s) {

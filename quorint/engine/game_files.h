@@ -25,6 +25,7 @@ class GameFiles {
     // files left by a kill, then reads the settings; anything missing, damaged or out of
     // range gives the defaults.
     void ReadIniFile(Settings& s) const;
+    // Replaces the settings (one that could not be read is kept as "quorint.bak.ini").
     void WriteIniFile(const Settings& s);
 
     // A new game: the per-hand record and the win log start anew (old ones kept as

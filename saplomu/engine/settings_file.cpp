@@ -61,7 +61,7 @@ bool WriteIniFile(const std::filesystem::path& file, const RuleDat& rule, const 
     out.Num(env.Inst).EndLine();
     for (int c = 1; c <= 39; ++c) out.Num(env.UsePi[c]).EndLine();
     for (const std::string& p : env.UserPtn) out.Str(p).EndLine();
-    return out.Save(file);
+    return textfile::KeepUnreadable(file, textfile::BackupPathOf(file)) && out.Save(file);
 }
 
 }  // namespace saplomu

@@ -16,7 +16,8 @@ inline constexpr std::string_view kIniFileName = "saplomu.ini";
 // hand, or user patterns that are not well formed, are not taken; pattern names are cleaned as
 // typed ones are (TrimPatternName).
 void ReadIniFile(const std::filesystem::path& file, RuleDat& rule, EnvDat& env);
-// Replaces the whole file; false when it could not be written.
+// Replaces the whole file (one that could not be read is kept as "saplomu.bak.ini"
+// first); false when it could not be written.
 bool WriteIniFile(const std::filesystem::path& file, const RuleDat& rule, const EnvDat& env);
 
 }  // namespace saplomu

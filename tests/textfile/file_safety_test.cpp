@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include "temp_folder.h"
@@ -170,6 +171,42 @@ TEST(ReplaceSafety, FullDiskAtAnyByteKeepsTheOldFileAndNoTemporary) {
         EXPECT_EQ(Slurp(file), "old\r\n");
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1) << cut;
     }
+}
+
+TEST(ReplaceSafety, SettingsThatCouldNotBeReadAreKeptBeforeReplacing) {
+    TempFolder dir;
+    const auto ini = dir / "saplomu.ini", bak = dir / "saplomu.bak.ini";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"readable", [&] { Spit(ini, "1\r\n"); }, false},
+        {"missing", [] {}, false},
+        {"over the size limit", [&] { Spit(ini, std::string(kMaxFileBytes + 1, '1')); }, true},
+        {"a symlink leading nowhere", [&] { fs::create_symlink("gone.ini", ini); }, true},
+        {"a symlink loop", [&] { fs::create_symlink("saplomu.ini", ini); }, true},
+    };
+    for (const Case& c : cases) {
+        fs::remove(ini);
+        fs::remove(bak);
+        c.plant();
+        const auto before = fs::is_regular_file(fs::symlink_status(ini)) ? fs::file_size(ini) : 0;
+        EXPECT_TRUE(KeepUnreadable(ini, bak)) << c.name;
+        EXPECT_EQ(fs::exists(fs::symlink_status(bak)), c.kept) << c.name;
+        if (c.kept && !fs::is_symlink(fs::symlink_status(bak))) {
+            EXPECT_EQ(fs::file_size(bak), before) << c.name;
+        }
+    }
+    // The backup's name is taken: the unreadable file stays and the save must not go on.
+    Spit(ini, std::string(kMaxFileBytes + 1, '1'));
+    fs::remove(bak);
+    fs::create_directories(bak / "x");
+    FailureLog failures;
+    EXPECT_FALSE(KeepUnreadable(ini, bak));
+    EXPECT_EQ(fs::file_size(ini), kMaxFileBytes + 1);
+    EXPECT_EQ(failures.paths, std::vector<fs::path>{ini});
 }
 
 TEST(StaleTemps, OnlyTheProgramsOwnUnheldTemporariesGo) {
