@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <vector>
 
@@ -207,6 +209,36 @@ TEST(ReplaceSafety, SettingsThatCouldNotBeReadAreKeptBeforeReplacing) {
     EXPECT_FALSE(KeepUnreadable(ini, bak));
     EXPECT_EQ(fs::file_size(ini), kMaxFileBytes + 1);
     EXPECT_EQ(failures.paths, std::vector<fs::path>{ini});
+}
+
+// A writer killed at any moment leaves every file whole, line by line, and the next start
+// clears the temporary file a kill may have left.
+TEST(KillSafety, KilledWritersLeaveWholeLinesAndNoTemporaryAfterStart) {
+    TempFolder dir;
+    const auto log = dir / "log.csv", ini = dir / "game.ini";
+    const std::string record = "\"H\",\"26/12/13\",1,0,30,2,-23,-9,\"満貫\"\r\n";
+    std::string settings;
+    for (int i = 0; i < 2000; ++i) settings += std::to_string(i) + "\r\n";
+    for (int kill = 0; kill < 20; ++kill) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (;;) {
+                AppendToFile(log, record);
+                ReplaceFile(ini, settings);
+            }
+        }
+        ::usleep(static_cast<useconds_t>(2000 + 1500 * (kill % 7)));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        LineReader rd(log);
+        while (auto line = rd.ReadLine()) ASSERT_EQ(line->size(), 9u) << "after kill " << kill;
+        if (fs::exists(ini)) {
+            ASSERT_EQ(Slurp(ini), settings) << "after kill " << kill;
+        }
+    }
+    RemoveStaleTemps(ini);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 2);
 }
 
 TEST(StaleTemps, OnlyTheProgramsOwnUnheldTemporariesGo) {
