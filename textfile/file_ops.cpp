@@ -8,20 +8,18 @@
 #include <cerrno>
 #include <utility>
 
+#include "textfile/sys_write.h"
 #include "textfile/write_failure.h"
-#include "textfile/write_seam.h"
 
 namespace textfile {
 namespace fs = std::filesystem;
 namespace {
 
-WriteCall writeCall = nullptr;
-
 // Writes everything, resuming after a short write or an interrupt. A write that makes
 // no progress is a failure, so the loop always ends.
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t n = (writeCall ? writeCall : ::write)(fd, bytes.data(), bytes.size());
+        const ssize_t n = detail::SysWrite(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         bytes.remove_prefix(static_cast<size_t>(n));
@@ -95,10 +93,6 @@ void RemoveIfStale(const fs::path& file) {
 }
 
 }  // namespace
-
-void SetWriteCallForTest(WriteCall call) {
-    writeCall = call;
-}
 
 fs::path FilePath(std::string_view utf8) {
     return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));

@@ -18,8 +18,8 @@
 #include "textfile/line_reader.h"
 #include "textfile/text_writer.h"
 #include "textfile/write_failure.h"
-#include "textfile/write_seam.h"
 #include "unprivileged.h"
+#include "write_seam.h"
 
 namespace textfile {
 namespace {
@@ -105,18 +105,23 @@ TEST(AppendSafety, ShortWriteAtAnyByteLeavesTheFileAsItWas) {
         {"torn last line", "\"G\",1\r\n\"H\",\"26/1", {"G", "H", "H"}},
     };
     for (const Case& c : cases) {
-        for (size_t cut = 0; cut < record.size() + 2; ++cut) {
+        // The torn case writes a line end before the record.
+        const bool torn = !c.before.empty() && !c.before.ends_with("\n");
+        TextWriter line;
+        line.Str("H").Str("26/12/13").Num(1).Num(0).Num(30).Num(2).Num(-23).Num(-9);
+        line.Str("満貫").EndLine();
+        const size_t whole = line.Bytes().size() + (torn ? 2 : 0);
+        for (size_t cut = 0; cut <= whole; ++cut) {
             Spit(file, c.before);
             FailureLog failures;
+            bool ok;
             {
                 FullDiskAfter disk(cut);
-                TextWriter w;
-                w.Str("H").Str("26/12/13").Num(1).Num(0).Num(30).Num(2).Num(-23).Num(-9);
-                w.Str("満貫");
-                const bool ok = w.Append(file);
-                // Only the torn case writes two more bytes than the record.
-                if (ok) continue;
+                TextWriter w = line;
+                ok = w.Append(file);
             }
+            ASSERT_EQ(ok, cut == whole) << c.name << " cut at " << cut;
+            if (ok) continue;
             EXPECT_EQ(Slurp(file), c.before) << c.name << " cut at " << cut;
             EXPECT_EQ(failures.paths, std::vector<fs::path>{file}) << c.name;
             ASSERT_TRUE(AppendToFile(file, record)) << c.name;

@@ -60,11 +60,13 @@ TEST(RecordFileLength, AFullDiskNeverGluesTwoRecords) {
     const auto path = dir / "成績あなた.csv";
     ASSERT_TRUE(AppendRecordLine(path, Hanchan(1, 30)));
     const std::string before = Slurp(path);
-    for (size_t cut = 0;; ++cut) {
+    const size_t whole = before.size();  // the same line length, other numbers
+    for (size_t cut = 0; cut <= whole; ++cut) {
         budget = cut;
         textfile::SetWriteCallForTest(FillingDisk);
         const bool ok = AppendRecordLine(path, Hanchan(2, 10));
         textfile::SetWriteCallForTest(nullptr);
+        ASSERT_EQ(ok, cut == whole) << "cut at " << cut;
         if (ok) break;  // the disk took the whole line
         EXPECT_EQ(Slurp(path), before) << "cut at " << cut;
         // Space is back: the next record reads back beside the first.
