@@ -243,7 +243,9 @@ TEST(KillSafety, KilledWritersLeaveWholeLinesAndNoTemporaryAfterStart) {
         }
     }
     RemoveStaleTemps(ini);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 2);
+    for (const auto& e : fs::directory_iterator(dir.path())) {
+        EXPECT_TRUE(e.path() == log || e.path() == ini) << e.path();
+    }
 }
 
 TEST(StaleTemps, OnlyTheProgramsOwnUnheldTemporariesGo) {
