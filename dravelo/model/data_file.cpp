@@ -80,7 +80,7 @@ bool WriteDataFile(std::string_view name, const DataList& list, bool keepBackup)
     bak += ".bak";
     // Whatever did not read back as ten valid records is kept, by a rename: it works on a
     // file that cannot be read and never follows a symlink.
-    const bool keep = keepBackup || (textfile::FileExists(path) && !ReadDataFile(name).complete);
+    const bool keep = textfile::FileExists(path) && (keepBackup || !ReadDataFile(name).complete);
     if (keep && !textfile::MoveToBackup(path, bak)) return false;
     textfile::TextWriter w;
     for (const HandRec& r : list) WriteHandRec(w, r);

@@ -1,6 +1,8 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -174,6 +176,33 @@ TEST_F(FilesTest, NoSaveWhereTheBackupCannotBeMade) {
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadBytes("dravelodat/damaged.dat"), "\"only a comment\"\r\n");
     EXPECT_EQ(told, std::vector<fs::path>{DataFilePath("damaged")});
+}
+
+// A save that fails after the backup puts the damaged file back, and never an older
+// backup in place of a file that was not there.
+TEST_F(FilesTest, AFailedSaveRestoresOnlyWhatItMoved) {
+    fs::create_directories("dravelodat");
+    const auto failingSave = [](const char* name, bool keepBackup) {
+        // A file-size limit makes the write fail, for root as well.
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = 1024;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        const bool ok = WriteDataFile(name, DataList{}, keepBackup);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        return ok;
+    };
+    WriteBytes("dravelodat/damaged.dat", "\"cut short\"\r\n");
+    EXPECT_FALSE(failingSave("damaged", false));
+    EXPECT_EQ(ReadBytes("dravelodat/damaged.dat"), "\"cut short\"\r\n");
+
+    WriteBytes("dravelodat/gone.dat.bak", "older backup");
+    EXPECT_FALSE(failingSave("gone", true));
+    EXPECT_FALSE(fs::exists("dravelodat/gone.dat"));
+    EXPECT_EQ(ReadBytes("dravelodat/gone.dat.bak"), "older backup");
 }
 
 TEST_F(FilesTest, AFileWithoutReadPermissionIsKept) {
