@@ -35,6 +35,7 @@ void ShowPending() {
 }
 
 void WarnOnce(const std::filesystem::path& path) {
+    if (!qApp) return;  // a write during shutdown: no window left to warn in
     static QSet<QString> warned;
     const std::filesystem::path full = FullPath(path);
     const QString key = FromPath(full);
