@@ -54,6 +54,9 @@ class Game {
     EnvDat env;
     // Where the win log is written.
     std::filesystem::path workDir = ".";
+    // This game's log got its header; else its wins are not logged (they would stand
+    // under another game's header, or under none).
+    bool agariLogStarted = false;
 
     // Program state.
     int16_t GameMode = 0;  // 0 no game, 1 hanchan just ended, 2 a hand in play

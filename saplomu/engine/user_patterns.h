@@ -9,8 +9,13 @@
 
 namespace saplomu {
 
-// A typed name without its leading and trailing blanks (half-width and full-width)
-// and without characters a settings line cannot hold.
+// The longest pattern name, in characters: what the name box takes. Names read from the
+// settings file are held to it as well.
+inline constexpr size_t kPatternNameMax = 20;
+
+// A typed or stored name without its leading and trailing blanks (half-width and
+// full-width), without characters a settings line cannot hold, and cut to
+// kPatternNameMax characters.
 std::string TrimPatternName(std::string_view typed);
 
 // The name of a stored pattern (the text after the 39 flag characters).
@@ -20,11 +25,12 @@ int UserPatternCount(const EnvDat& env);
 int FindUserPattern(const EnvDat& env, std::string_view name);
 
 enum class RegisterResult { Stored, Exists, Full, NoName };
-// Stores the flags under the name in the next free slot. An existing name is left
-// alone (Exists, with its slot): the caller asks, then overwrites with StoreUserPattern.
+// Stores the flags under the name (cleaned by TrimPatternName) in the next free slot. An existing
+// name is left alone (Exists, with its slot): the caller asks, then overwrites with
+// StoreUserPattern.
 RegisterResult RegisterUserPattern(EnvDat& env, std::string_view name, const UsePiFlags& usePi,
                                    int& slot);
-// SetPiPtnUser: the flags and the name into slot 1-20.
+// SetPiPtnUser: the flags and the name (cleaned by TrimPatternName) into slot 1-20.
 void StoreUserPattern(EnvDat& env, int slot, std::string_view name, const UsePiFlags& usePi);
 // The later slots move up by one; the last becomes empty.
 void DeleteUserPattern(EnvDat& env, int slot);

@@ -9,9 +9,10 @@ namespace saplomu {
 void Game::WriteAgariLog(int mode) {
     const auto file = winlog::AgariLogPath(winlog::LogSource::Saplomu, workDir);
     if (mode == 0) {
-        winlog::StartSaplomuLog(file, rule.SpYaku);
+        agariLogStarted = winlog::StartSaplomuLog(file, rule.SpYaku);
         return;
     }
+    if (!agariLogStarted) return;  // the failure was told when the log could not start
     const int winner = AgariSide;
     const PlyDat& w = evalPly;
     winlog::AgariLogRec r;
