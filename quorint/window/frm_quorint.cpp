@@ -99,7 +99,7 @@ void FrmQuorint::Start() {
         WatchNames(game_.Set);
         game_.Set.SiaiSum = static_cast<int16_t>(opt_.autoplay);
         QTimer::singleShot(0, this, [this] {
-            RunEngine([this] { game_.StartGame(); });
+            BeginGame();
             AutoStep();
         });
         return;
@@ -110,6 +110,10 @@ void FrmQuorint::Start() {
 void FrmQuorint::StartGameFromMenu() {
     if (game_.GameRunning() || busy_) return;
     if (!RunFrmPlayer(this, game_)) return;
+    BeginGame();
+}
+
+void FrmQuorint::BeginGame() {
     RunEngine([this] { game_.StartGame(); });
 }
 

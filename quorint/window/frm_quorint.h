@@ -43,6 +43,8 @@ class FrmQuorint : public QMainWindow, public Screen {
 
     // Menu "ゲーム開始(&S)...": the names dialog, then the game.
     void StartGameFromMenu();
+    // Starts a game with the settings in force (watch mode, tests).
+    void BeginGame();
     // Menu "過去の成績(&P)...": the record browser.
     void OpenRecords();
 
