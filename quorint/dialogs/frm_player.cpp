@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "dialog_size.h"
@@ -39,6 +40,10 @@ FrmPlayer::FrmPlayer(QWidget* parent, const Game& game)
     const bool common = set_.RecManage == 1;
     txtPlyName[1]->setVisible(common);
     cmbPly1Name->setVisible(!common);
+    // The user's name comes first, whichever box holds it.
+    QWidget* first = common ? static_cast<QWidget*>(txtPlyName[1]) : cmbPly1Name;
+    setTabOrder(first, txtPlyName[2]);
+    first->setFocus();
     grid->addWidget(new QLabel(QStringLiteral("（全角３文字まで）"), this), 0, 2);
 
     cmbSiaiSum = new QComboBox(this);

@@ -279,6 +279,8 @@ void SettingsDialogsTest::namesDialogOffersTheNamesWithRecords() {
         auto* text = d.findChild<QLineEdit*>(QStringLiteral("txtPlyName_1"));
         QCOMPARE(combo->isVisible(), recManage == 0);
         QCOMPARE(text->isVisible(), recManage == 1);
+        // Typing starts in the user's name.
+        QCOMPARE(d.focusWidget(), recManage == 0 ? static_cast<QWidget*>(combo) : text);
         if (recManage == 0) {
             QStringList items;
             for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
