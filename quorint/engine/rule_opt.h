@@ -38,7 +38,7 @@ struct Settings {
 inline constexpr std::array<int16_t, 11> kRuleMax = {0, 1, 1, 1, 1, 1, 3, 1, 1, 2, 1};
 
 void SetDefaultIni(Settings& s);
-// Every value in range and the user's name at most three characters.
+// Every value in range and the user's name one the names dialog accepts (or empty).
 bool SettingsValid(const Settings& s);
 
 }  // namespace quorint
