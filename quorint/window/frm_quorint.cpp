@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QTimer>
+#include <cstdio>
 #include <random>
 
 #include "player_name.h"
@@ -46,6 +47,9 @@ FrmQuorint::FrmQuorint(const WatchOptions& options, QWidget* parent)
     game_.Files.ReadIniFile(game_.Set);
     table_ = new TableView(this, game_, state_);
     setCentralWidget(table_);
+    // The table takes no focus: the window sees every key first.
+    table_->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     BuildMenus();
     BuildPopUp();
     table_->onHandClick = [this](int pos) {
@@ -103,6 +107,14 @@ void FrmQuorint::Start() {
             AutoStep();
         });
         return;
+    }
+    if (opt_.report) {
+        // Fires once the splash is up and its loop runs.
+        QTimer::singleShot(0, this, [] {
+            std::fprintf(
+                stderr, "splash shown %.0f ms after the program started\n",
+                std::chrono::duration<double, std::milli>(Clock::now() - ProgramStart()).count());
+        });
     }
     FrmSplash(this).exec();
 }

@@ -24,6 +24,11 @@ namespace quorint {
 class FrmQuorint : public QMainWindow, public Screen {
   public:
     explicit FrmQuorint(const WatchOptions& options = {}, QWidget* parent = nullptr);
+    // When main() began, for the start-up figure of --report.
+    static std::chrono::steady_clock::time_point& ProgramStart() {
+        static std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+        return start;
+    }
     ~FrmQuorint() override;
 
     // Shows the window and the splash; in watch mode starts the game instead.

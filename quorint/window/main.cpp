@@ -7,6 +7,7 @@
 #include "ui/app_start.h"
 
 int main(int argc, char** argv) {
+    quorint::FrmQuorint::ProgramStart();
     ui::PrepareApplication();
     QApplication app(argc, argv);
     QString error;

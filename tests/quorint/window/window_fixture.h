@@ -141,7 +141,13 @@ class WindowTable {
     void Click(QPoint at) { QTest::mouseClick(view(), Qt::LeftButton, {}, at); }
     void ClickTile(int pos) { Click(view()->HandTileCentre(pos)); }
     void ClickTile(std::string_view tile) { ClickTile(Game::FindPi(g().Ply[1], T(tile))); }
-    void Hover(int pos) { QTest::mouseMove(view(), view()->HandTileCentre(pos)); }
+    // A mouse move delivered to the table (QTest::mouseMove goes astray at scale 2).
+    void Hover(int pos) {
+        const QPointF at = view()->HandTileCentre(pos);
+        QMouseEvent move(QEvent::MouseMove, at, view()->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view(), &move);
+    }
     void Key(Qt::Key k) { QTest::keyClick(w.get(), k); }
     // Opens the pop-up menu by a right click and returns its visible item captions.
     QStringList PopUp() {
