@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dialog_size.h"
 #include "dialog_text.h"
@@ -13,6 +14,7 @@
 #include "ui/messages.h"
 
 namespace quorint {
+
 FrmPlayer::FrmPlayer(QWidget* parent, const Game& game)
     : ui::FixedDialog(parent, QStringLiteral("プレイヤー名の入力")), set_(game.Set) {
     setObjectName(QStringLiteral("frmPlayer"));
