@@ -38,20 +38,20 @@ void GameFiles::WriteIniFile(const Settings& s) {
     for (int i = 1; i <= 10; ++i) w.Num(s.RuleOpt[i]).EndLine();
     for (int i = 1; i <= 4; ++i) w.Str(s.PlyName[i]).EndLine();
     for (int16_t v : {s.SiaiSum, s.GameSpeed, s.RecManage, s.PiColor}) w.Num(v).EndLine();
-    Count(w.Save(PathOf(kIniFile)));
+    Count(w.Save(PathOf(kIniFile)), PathOf(kIniFile));
 }
 
 void GameFiles::StartGame(const Settings& s) {
     if (!Enabled) return;
     std::error_code ec;
     std::filesystem::create_directories(PathOf(kRecordFolder), ec);
-    Count(StartHandRecord(PathOf(kHandRecordFile), s.PlyName));
-    Count(winlog::StartQuorintLog(WinLogPath(), s.PlyName, s.Rule(kRuleKuitan)));
+    Count(StartHandRecord(PathOf(kHandRecordFile), s.PlyName), PathOf(kHandRecordFile));
+    Count(winlog::StartQuorintLog(WinLogPath(), s.PlyName, s.Rule(kRuleKuitan)), WinLogPath());
 }
 
 void GameFiles::AppendHand(const HandRecordLine& line) {
     if (!Enabled) return;
-    Count(AppendHandRecord(PathOf(kHandRecordFile), line));
+    Count(AppendHandRecord(PathOf(kHandRecordFile), line), PathOf(kHandRecordFile));
 }
 
 std::filesystem::path GameFiles::WinLogPath() const {
@@ -60,12 +60,13 @@ std::filesystem::path GameFiles::WinLogPath() const {
 
 void GameFiles::AppendWinLog(const winlog::AgariLogRec& rec) {
     if (!Enabled) return;
-    Count(winlog::AppendAgariLog(WinLogPath(), rec));
+    Count(winlog::AppendAgariLog(WinLogPath(), rec), WinLogPath());
 }
 
 void GameFiles::SaveRecord(const Settings& s, const RecordLine& line) {
     if (!Enabled) return;
-    Count(AppendRecordLine(RecordFilePath(Dir, s.RecManage, s.PlyName[1]), line));
+    const auto path = RecordFilePath(Dir, s.RecManage, s.PlyName[1]);
+    Count(AppendRecordLine(path, line), path);
 }
 
 }  // namespace quorint

@@ -17,6 +17,7 @@ class GameFiles {
     std::filesystem::path Dir = ".";
     bool Enabled = true;
     int WriteFailures = 0;
+    std::filesystem::path LastFailed;  // the file of the latest failed write
 
     std::filesystem::path PathOf(const char* name) const;
 
@@ -33,7 +34,11 @@ class GameFiles {
     void SaveRecord(const Settings& s, const RecordLine& line);
 
   private:
-    void Count(bool ok) { WriteFailures += !ok; }
+    void Count(bool ok, const std::filesystem::path& file) {
+        if (ok) return;
+        ++WriteFailures;
+        LastFailed = file;
+    }
 };
 
 }  // namespace quorint

@@ -17,6 +17,7 @@
 #include "quorint/dialogs/frm_rule.h"
 #include "quorint/dialogs/frm_splash.h"
 #include "quorint/dialogs/help_file.h"
+#include "quorint/dialogs/settings_write.h"
 #include "ui/messages.h"
 
 namespace quorint {
@@ -161,10 +162,26 @@ void FrmQuorint::RunEngine(const std::function<void()>& action) {
     gate_.SetClosed(false);
     busy_ = false;
     Refresh();
+    ReportWriteFailures();
     if (aborting_) {
         aborting_ = false;
         close();
     }
+}
+
+void FrmQuorint::ReportWriteFailures() {
+    const GameFiles& f = game_.Files;
+    if (f.WriteFailures <= seenWriteFailures_) return;
+    seenWriteFailures_ = f.WriteFailures;
+    const std::u8string name = f.LastFailed.filename().u8string();
+    const QString file = QString::fromUtf8(reinterpret_cast<const char*>(name.data()),
+                                           static_cast<qsizetype>(name.size()));
+    if (opt_.autoplay > 0) {
+        std::fprintf(stderr, "quorint: could not write %s\n", qPrintable(file));
+        exitStatus_ = 1;
+        return;
+    }
+    WarnUnwritten(this, file);
 }
 
 void FrmQuorint::EnterBlockingCall() {

@@ -45,6 +45,8 @@ class FrmQuorint : public QMainWindow, public Screen {
     double LongestGapMs() const { return longestGapMs_; }
     int DroppedInput() const { return gate_.Dropped(); }
     bool Busy() const { return busy_; }
+    // 1 when a watch-mode game could not write one of its files.
+    int ExitStatus() const { return exitStatus_; }
 
     // Menu "ゲーム開始(&S)...": the names dialog, then the game.
     void StartGameFromMenu();
@@ -93,6 +95,9 @@ class FrmQuorint : public QMainWindow, public Screen {
     void EnterBlockingCall();
     void ShowPopUp(QPoint global);
     void Refresh();
+    // A record or log that could not be written: told once per run (on stderr in watch
+    // mode, which then ends with status 1).
+    void ReportWriteFailures();
     void AutoStep();
     int AutoCloseMs() const;
 
@@ -122,6 +127,8 @@ class FrmQuorint : public QMainWindow, public Screen {
     Clock::time_point mark_ = Clock::now();
     Clock::time_point lastLoop_ = Clock::now();
     double longestGapMs_ = 0;
+    int seenWriteFailures_ = 0;
+    int exitStatus_ = 0;
 };
 
 }  // namespace quorint

@@ -26,5 +26,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "longest event-loop gap during play: %.1f ms\npeak resident: %ld MB\n",
                      w.LongestGapMs(), usage.ru_maxrss / 1024);
     }
-    return status;
+    return status != 0 ? status : w.ExitStatus();
 }

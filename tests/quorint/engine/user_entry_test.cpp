@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "auto_player.h"
@@ -250,6 +251,25 @@ TEST(WinLog, YakumanWinWritesNoIppatsu) {
     EXPECT_EQ(MakeAgariLogRec(g, e).Ippatu, 1);
     e.ResKind = core::kResMan;
     EXPECT_EQ(MakeAgariLogRec(g, e).Ippatu, 0);
+}
+
+// The window names the file it could not write: a folder that is a plain file.
+TEST(GameFilesFailures, NameTheFileThatCouldNotBeWritten) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("quorint-not-a-folder-" + std::to_string(std::random_device{}()));
+    { std::ofstream(file) << "x"; }
+    GameFiles f;
+    f.Dir = file;
+    Settings s;
+    SetDefaultIni(s);
+    s.PlyName[1] = "あなた";
+    f.StartGame(s);
+    EXPECT_EQ(f.WriteFailures, 2);
+    EXPECT_EQ(f.LastFailed, f.WinLogPath());
+    f.SaveRecord(s, RecordLine{"H", "26/01/01", 1, 0, {}, ""});
+    EXPECT_EQ(f.WriteFailures, 3);
+    EXPECT_EQ(f.LastFailed, RecordFilePath(file, 0, "あなた"));
+    std::filesystem::remove(file);
 }
 
 }  // namespace

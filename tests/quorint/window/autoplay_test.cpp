@@ -41,6 +41,24 @@ class AutoplayTest : public QObject {
         QVERIFY(!QFile::exists(dir.filePath("quorint.ini")));
     }
 
+    // The record folder is taken by a plain file: the game plays on, says so once on
+    // stderr and ends with status 1.
+    void aRecordThatCannotBeWrittenIsReported() {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath("quorintdat"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(QStringLiteral(QUORINT_EXE), {"--autoplay", "1", "--no-pause"});
+        QVERIFY(p.waitForFinished(240000));
+        QCOMPARE(p.exitCode(), 1);
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(err.count("could not write"), 1);
+        QVERIFY(err.contains("成績あなた.csv"));
+        QVERIFY(QFile::exists(dir.filePath("Quorintアガリ.csv")));
+    }
+
     void badOptionsAreRefused() {
         for (const QStringList& args :
              {QStringList{"--autoplay", "0"}, QStringList{"--autoplay", "6"},

@@ -144,8 +144,8 @@ class WindowTable {
     // A mouse move delivered to the table (QTest::mouseMove goes astray at scale 2).
     void Hover(int pos) {
         const QPointF at = view()->HandTileCentre(pos);
-        QMouseEvent move(QEvent::MouseMove, at, view()->mapToGlobal(at), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, at, view()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(view(), &move);
     }
     void Key(Qt::Key k) { QTest::keyClick(w.get(), k); }
