@@ -249,6 +249,7 @@ class FrmQuorintTest : public QObject {
         t.Start();
         t.modals.onOpen = [&](QWidget* m) {
             if (m->windowTitle().contains("流局")) Shot(t.w.get(), "table-draw");
+            if (m->windowTitle().contains("点数配分")) Shot(t.w.get(), "table-draw-revealed");
             return false;
         };
         for (int i = 0; i < 200 && t.handsEnded == 0; ++i) {
