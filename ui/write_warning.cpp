@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <cstdio>
 #include <filesystem>
 
 #include "messages.h"
@@ -52,7 +53,24 @@ void WarnOnce(const std::filesystem::path& path) {
     }
 }
 
+bool anyFailed = false;
+
 }  // namespace
+
+void ReportWriteFailuresOnStderr(const char* program) {
+    textfile::SetWriteFailureHandler([program](const std::filesystem::path& path) {
+        anyFailed = true;
+        static QSet<QString> told;
+        const QString key = FromPath(FullPath(path));
+        if (told.contains(key)) return;
+        told.insert(key);
+        std::fprintf(stderr, "%s: could not write %s\n", program, key.toLocal8Bit().constData());
+    });
+}
+
+bool AnyWriteFailed() {
+    return anyFailed;
+}
 
 void InstallWriteWarning() {
     textfile::SetWriteFailureHandler(WarnOnce);

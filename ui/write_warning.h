@@ -8,4 +8,10 @@ namespace ui {
 // Installs the warning as textfile's write-failure handler (StartApplication does).
 void InstallWriteWarning();
 
+// For a program playing by itself (watch mode), where no one would close a box: each
+// file that could not be written is named once on stderr instead.
+void ReportWriteFailuresOnStderr(const char* program);
+// True once any write has failed since ReportWriteFailuresOnStderr.
+bool AnyWriteFailed();
+
 }  // namespace ui

@@ -100,7 +100,7 @@ ThinkResult Game::PlyThink(int h, int kind) {
         r.SutePi = p.TePi[p.PiSum];
         r.ReachFlg = 0;
     }
-    screen_.WaitSec(Set.GameSpeed == 0 ? 0.3 : 0.1);  // since the mark at the start
+    WaitSinceMark(0.3);  // the turn lasts at least this long, thinking included
     return r;
 }
 

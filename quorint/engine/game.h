@@ -111,7 +111,8 @@ class Game {
     std::function<void(const Game&)> HandObserver;
 
     // ---- round flow
-    void StartGame();  // after the names dialog was accepted
+    // After the names dialog was accepted; refused while a game is running.
+    void StartGame();
     void StartMj();
     void StartGameBa();
     void CheckRenchan();
@@ -120,8 +121,8 @@ class Game {
     void GameLoop();
     int PlyAction();
     bool GameRunning() const { return gameRunning_; }
-    // Ends the game in progress without results (the window closes); a GameLoop
-    // running now stops at the end of the hand.
+    // Ends the game in progress without results; a GameLoop running now stops at the
+    // end of the hand. A screen that must stop at once throws GameAborted instead.
     void AbortGame() { gameRunning_ = false; }
 
     // ---- turn actions
@@ -184,11 +185,21 @@ class Game {
     // What the user must do now.
     enum class UserWait { None, Discard, Claim, ChiiPick, KanPick };
     UserWait Waiting() const;
+    // Hand tile pos of the user is lit: the keyboard cursor while discarding, the run
+    // or kan that the hovered tile selects while picking.
+    bool HandTileLit(int pos) const;
+    // The keyboard: Enter, Space and Down click the tile at KeyPos (beyond the hand a
+    // click elsewhere); Left and Right move the cursor (step -1 or 1), while picking
+    // chii or kan tiles on to the next tile that selects another run or kan.
+    void KeyClick();
+    void KeyMove(int step);
 
     // ---- helpers
     WinEval Evaluate(const PlyInfo& p, const core::AgariReq& req) const;
     int Rule(int no) const { return Set.Rule(no); }
+    // The one pacing rule: "はやい" makes every pause a third as long unless it is exact.
     void Wait(double sec, bool exact = false);
+    void WaitSinceMark(double sec, bool exact = false);
     void Check(bool ok, const char* message) const;
     std::string IndicateText() const;
     Screen& Scr() { return screen_; }
@@ -203,6 +214,18 @@ class Game {
     void SetKanSelect();
     void DoKanMenu();
     void Notify();
+    // The run (chii) or kan option that hovering hand tile pos would select; 0 for none.
+    int SelectionAt(int pos) const;
+    // 1 the run of the marked tile at pos with its two hand positions, 0 the run lacks a
+    // tile, -1 no run (unmarked, or beyond the suit).
+    int ChiiRunAt(int pos, int& pa, int& pb) const;
+    // Runs one of the user's actions; a game ended meanwhile leaves the table idle.
+    void Guarded(const std::function<void()>& action);
+    void EndAborted();
+    void MenuKanBody();
+    void MenuAgariBody();
+    void ClickHandTileBody(int pos);
+    [[noreturn]] void FatalWarn(std::string_view text);
 
     Screen& screen_;
     mutable core::FourAgariEvaluator eval_;

@@ -21,6 +21,10 @@ void Game::Check(bool ok, const char* message) const {
 
 void Game::Wait(double sec, bool exact) {
     screen_.WaitMark();
+    WaitSinceMark(sec, exact);
+}
+
+void Game::WaitSinceMark(double sec, bool exact) {
     screen_.WaitSec(exact || Set.GameSpeed == 0 ? sec : sec / 3);
 }
 
@@ -29,6 +33,7 @@ void Game::Notify() {
 }
 
 void Game::StartGame() {
+    if (gameRunning_) return;
     gameRunning_ = true;
     screen_.EnableStart(false);
     SiaiNo = 0;
@@ -36,7 +41,7 @@ void Game::StartGame() {
     Result = GameResult{};
     BestGame = BestHand{};
     Files.StartGame(Set);
-    StartMj();
+    Guarded([this] { StartMj(); });
 }
 
 void Game::StartMj() {

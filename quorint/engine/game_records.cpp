@@ -81,7 +81,9 @@ winlog::AgariLogRec MakeAgariLogRec(const Game& g, const WinEval& e) {
     r.ZaKaze = p.ZaKaze;
     r.Reachboo = ba.ReachbooSum;
     r.ReachKind = p.Reach == 2 ? p.ReachKind : 0;
-    r.Ippatu = e.YakuNmlHan[core::YakuId(core::Program::FourPlayer, core::Yaku::Ippatu)] > 0;
+    // A yakuman's reading carries no normal yaku, 一発 included.
+    r.Ippatu = e.ResKind != core::kResMan &&
+               e.YakuNmlHan[core::YakuId(core::Program::FourPlayer, core::Yaku::Ippatu)] > 0;
     // No call yet and the winner has not discarded: the first go-around.
     if (ba.NakiCnt == 0 && p.SuteSum == 0) r.TkKind = 1;
     if (ba.RestPiSum == 0) r.TkKind = 2;

@@ -88,6 +88,9 @@ struct PlyInfo {
     int16_t ReachNakiCnt = 0;
     int16_t ReachSuteCnt = 0;
     int16_t ReachSel = 0;
+    // Declined robbing a kan: furiten as after letting a winning discard pass (until
+    // the own next discard; for the rest of the hand in riichi).
+    int16_t TyanFuriten = 0;
 
     Dim<NakiOptEntry, core::kMaxCode> NakiOpt;
     Dim<int16_t, core::kMaxCode> KanOpt;  // 4 closed kan, 1 added kan

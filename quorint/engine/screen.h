@@ -16,6 +16,11 @@ enum class Question {
 
 enum class NoticeKind { Info, Plain, Critical };
 
+// Thrown by a Screen out of a pause, a question or a result window once the player has
+// ended the game (the window closes). The game's entry points catch it: the running
+// hanchan is dropped unsaved and the table goes idle; lines already written stay whole.
+struct GameAborted {};
+
 // The result windows the game shows modally.
 enum class ResultWindow {
     Yaku,           // frmYaku, after a win

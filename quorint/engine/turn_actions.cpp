@@ -73,6 +73,7 @@ void Game::PlySute(int h, PiCode pi) {
     ++Ba.SuteCnt;
     Ba.SuteHist[Ba.SuteCnt] = pi;
     p.LastSuteIdx = Ba.SuteCnt;
+    if (p.Reach != 2) p.TyanFuriten = 0;
     screen_.DispPlyPi(h, 2);
     screen_.DispPlySutePi(h, 2);
     Act = ActInfo{};
@@ -107,7 +108,7 @@ void Game::PlyChii(int h) {
     PlyInfo& p = Ply[h];
     const int a = FindPi(p, ChiiReq.Pi[2]);
     const int b = FindPi(p, ChiiReq.Pi[3]);
-    if (a == 0 || b == 0 || a == b) core::Fatal("チーできません");
+    if (a == 0 || b == 0 || a == b) FatalWarn("チーできません");
     p.TePi[a] = 0;
     p.TePi[b] = 0;
     SortTePi(p);
@@ -141,7 +142,7 @@ void Game::PlyChii(int h) {
 void Game::PlyPon(int h) {
     PlyInfo& p = Ply[h];
     const PiCode pi = PonReq.Pi;
-    if (p.PiMap[pi].Te < 2) core::Fatal("ポンできません");
+    if (p.PiMap[pi].Te < 2) FatalWarn("ポンできません");
     TakeTile(p, pi);
     TakeTile(p, pi);
     SortTePi(p);
@@ -265,7 +266,10 @@ int Game::CheckActTyankanID(int nakiId) {
     for (int k = 2; k <= 4; ++k) {
         const int h = NextHNo(nakiId, k);
         if (CheckActRon(h, pi, nakiId) == 0) continue;
-        if (h == 1 && !screen_.Ask(Question::Tyankan, "槍槓アガリしますか？")) continue;
+        if (h == 1 && !screen_.Ask(Question::Tyankan, "槍槓アガリしますか？")) {
+            Ply[1].TyanFuriten = 1;
+            continue;
+        }
         joined[++n] = static_cast<int16_t>(h);
     }
     if (n == 0) return 0;

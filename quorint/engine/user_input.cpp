@@ -53,19 +53,47 @@ PopUpMenu Game::SetPopUpMenu() {
     return m;
 }
 
+void Game::Guarded(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const GameAborted&) {
+        EndAborted();
+    }
+}
+
+void Game::EndAborted() {
+    gameRunning_ = false;
+    Ba.Phase = 0;
+    Act = ActInfo{};
+    Queri = QueriInfo{};
+    Ply[1].ReachSel = 0;
+    screen_.SetCaption("麻雀ゲーム「Quorint」");
+    screen_.EnableKiroku(false);
+    screen_.EnableStart(true);
+}
+
+void Game::FatalWarn(std::string_view text) {
+    screen_.Notice(text, "☆☆ 警告 ☆☆", NoticeKind::Critical);
+    core::Fatal(text);
+}
+
 void Game::MenuChii() {
     if (Waiting() != UserWait::Claim || !NakiMenuFlg[1]) return;
     Ply[1].NakiOpt[Queri.SutePi].Decide[4] = kDecChii;
-    GameLoop();
+    Guarded([this] { GameLoop(); });
 }
 
 void Game::MenuPon() {
     if (Waiting() != UserWait::Claim || !NakiMenuFlg[2]) return;
     Ply[1].NakiOpt[Queri.SutePi].Decide.fill(kDecPon);
-    GameLoop();
+    Guarded([this] { GameLoop(); });
 }
 
 void Game::MenuKan() {
+    Guarded([this] { MenuKanBody(); });
+}
+
+void Game::MenuKanBody() {
     const UserWait w = Waiting();
     if (w == UserWait::Claim) {
         if (!NakiMenuFlg[3]) return;
@@ -145,6 +173,10 @@ void Game::MenuReach() {
 }
 
 void Game::MenuAgari() {
+    Guarded([this] { MenuAgariBody(); });
+}
+
+void Game::MenuAgariBody() {
     const UserWait w = Waiting();
     if (w == UserWait::Claim) {
         if (!NakiMenuFlg[5]) return;
@@ -171,6 +203,7 @@ void Game::SetChiiSelect() {
     ChiiSel = ChiiSelect{};
     for (int i = 1; i <= p.PiSum; ++i) {
         const int d = p.TePi[i] - pi;
+        if (core::Suit(p.TePi[i]) != core::Suit(pi)) continue;  // 9m is not next to 1p
         if (d >= -2 && d <= 2 && d != 0) ChiiSel.Mark[i] = static_cast<int16_t>(d);
     }
     screen_.DispIndicate(2);
@@ -178,55 +211,117 @@ void Game::SetChiiSelect() {
     LastHover = 0;
 }
 
+int Game::ChiiRunAt(int pos, int& pa, int& pb) const {
+    const PlyInfo& p = Ply[1];
+    const int mark = ChiiSel.Mark[pos];
+    if (mark == 0) return -1;
+    const PiCode pi = Queri.SutePi;
+    int a, b;  // the two tiles of the chosen run
+    if (mark == 1 || mark == -1) {
+        a = pi - 1;
+        b = pi + 1;
+    } else if (mark == 2) {
+        a = pi + 1;
+        b = pi + 2;
+    } else {
+        a = pi - 2;
+        b = pi - 1;
+    }
+    if (core::Suit(a) != core::Suit(pi) || core::Suit(b) != core::Suit(pi) || core::Num(a) < 1 ||
+        core::Num(b) > 9) {
+        return -1;
+    }
+    // Anchors: the last position of a lower tile, the first of a higher one.
+    auto anchor = [&](int t) {
+        int found = 0;
+        for (int i = 1; i <= p.PiSum; ++i) {
+            if (p.TePi[i] != t) continue;
+            found = i;
+            if (t > pi) break;
+        }
+        return found;
+    };
+    pa = anchor(a);
+    pb = anchor(b);
+    return pa != 0 && pb != 0 ? 1 : 0;
+}
+
+int Game::SelectionAt(int pos) const {
+    if (pos < 1 || pos > Ply[1].PiSum) return 0;
+    const UserWait w = Waiting();
+    if (w == UserWait::KanPick) return KanSel.OptOfPos[pos];
+    int pa = 0, pb = 0;
+    if (w == UserWait::ChiiPick && ChiiRunAt(pos, pa, pb) == 1) return pa * 16 + pb;
+    return 0;
+}
+
 void Game::HoverHandTile(int pos) {
     const UserWait w = Waiting();
     const PlyInfo& p = Ply[1];
     if (pos < 1 || pos > p.PiSum || pos == LastHover) return;
     if (w == UserWait::ChiiPick) {
-        const int mark = ChiiSel.Mark[pos];
-        if (mark == 0) return;
-        const PiCode pi = Queri.SutePi;
-        int a, b;  // the two tiles of the chosen run
-        if (mark == 1 || mark == -1) {
-            a = pi - 1;
-            b = pi + 1;
-        } else if (mark == 2) {
-            a = pi + 1;
-            b = pi + 2;
-        } else {
-            a = pi - 2;
-            b = pi - 1;
-        }
-        if (core::Suit(a) != core::Suit(pi) || core::Suit(b) != core::Suit(pi) ||
-            core::Num(a) < 1 || core::Num(b) > 9) {
-            return;
-        }
-        // Anchors: the last position of a lower tile, the first of a higher one.
-        auto anchor = [&](int t) {
-            int found = 0;
-            for (int i = 1; i <= p.PiSum; ++i) {
-                if (p.TePi[i] != t) continue;
-                found = i;
-                if (t > pi) break;
-            }
-            return found;
-        };
-        const int pa = anchor(a), pb = anchor(b);
+        int pa = 0, pb = 0;
+        const int run = ChiiRunAt(pos, pa, pb);
+        if (run < 0) return;
+        const bool found = run == 1;
         LastHover = static_cast<int16_t>(pos);
-        if (pa == 0 || pb == 0) {
-            ChiiSel.Chosen = 0;
-            return;
-        }
-        ChiiSel.Chosen = 1;
-        ChiiSel.Pos1 = static_cast<int16_t>(pa);
-        ChiiSel.Pos2 = static_cast<int16_t>(pb);
+        ChiiSel.Chosen = found ? 1 : 0;
+        ChiiSel.Pos1 = static_cast<int16_t>(found ? pa : 0);
+        ChiiSel.Pos2 = static_cast<int16_t>(found ? pb : 0);
     } else if (w == UserWait::KanPick) {
         LastHover = static_cast<int16_t>(pos);
         KanSel.Highlight = KanSel.OptOfPos[pos];
     }
 }
 
+bool Game::HandTileLit(int pos) const {
+    switch (Waiting()) {
+        case UserWait::ChiiPick:
+            return ChiiSel.Chosen == 1 && (pos == ChiiSel.Pos1 || pos == ChiiSel.Pos2);
+        case UserWait::KanPick:
+            return KanSel.Highlight != 0 && KanSel.OptOfPos[pos] == KanSel.Highlight;
+        case UserWait::Discard:
+            return pos == KeyPos;
+        default:
+            return false;
+    }
+}
+
+void Game::KeyClick() {
+    if (KeyPos >= 1 && KeyPos <= Ply[1].PiSum) {
+        ClickHandTile(KeyPos);
+    } else {
+        ClickElsewhere();
+    }
+}
+
+void Game::KeyMove(int step) {
+    const int n = Ply[1].PiSum;
+    const UserWait w = Waiting();
+    if (n == 0 || w == UserWait::None || w == UserWait::Claim) return;
+    auto next = [&](int k) { return step > 0 ? (k >= n ? 1 : k + 1) : (k <= 1 ? n : k - 1); };
+    if (w == UserWait::Discard) {
+        KeyPos = static_cast<int16_t>(next(KeyPos));
+        return;
+    }
+    const int current = SelectionAt(LastHover);
+    int k = KeyPos;
+    for (int tries = 0; tries < n; ++tries) {
+        k = next(k);
+        const int sel = SelectionAt(k);
+        if (sel != 0 && sel != current) {
+            KeyPos = static_cast<int16_t>(k);
+            HoverHandTile(k);
+            return;
+        }
+    }
+}
+
 void Game::ClickHandTile(int pos) {
+    Guarded([this, pos] { ClickHandTileBody(pos); });
+}
+
+void Game::ClickHandTileBody(int pos) {
     const UserWait w = Waiting();
     PlyInfo& p = Ply[1];
     switch (w) {
@@ -282,7 +377,7 @@ void Game::ClickHandTile(int pos) {
 void Game::ClickElsewhere() {
     if (Waiting() != UserWait::Claim) return;
     Ply[1].NakiOpt[Queri.SutePi].Decide[Queri.SuteHNo] = kDecNone;
-    GameLoop();
+    Guarded([this] { GameLoop(); });
 }
 
 }  // namespace quorint

@@ -47,6 +47,7 @@ int Game::CheckActRon(int h, PiCode tyanPi, int tyanFrom, bool asComputer) {
     for (PiCode c : core::kAllTiles) {
         if (m.MachiFlg[c] == 1 && cnt[c] > 0) return 0;
     }
+    if (p.TyanFuriten == 1) return 0;
     if ((h != 1 || asComputer) && e.Sums[7] == 1 && p.OyaFlg == 0 && Ba.ReachCnt == 0) return 0;
     return 1;
 }

@@ -94,6 +94,7 @@ TEST_F(IniTest, AnyValueOutOfRangeResetsEverything) {
         {"user name a path", file("2", "/x", "一郎"), true},
         {"user name a parent folder", file("2", "..", "一郎"), true},
         {"user name with a digit", file("2", "あ1", "一郎"), true},
+        {"user name that is a path", file("2", "a/b", "一郎"), true},
         {"long opponent name stays", file("2", "あなた", "一二三四五"), false},
     };
     for (const Case& c : cases) {
