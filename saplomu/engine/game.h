@@ -45,6 +45,10 @@ struct KanCand {
     int16_t chosen = 0;
 };
 
+// Thrown from the view's pauses and windows once the game is being ended; caught by
+// every entry point, which then leaves the game as "ゲーム終了" would.
+struct GameEnded {};
+
 class Game {
   public:
     Game(GameView& view, uint32_t seed);
@@ -82,6 +86,17 @@ class Game {
     Dim<int16_t, 2> dispMode;
     // The side's latest discard is drawn marked.
     Dim<int16_t, 2> suteMarked;
+    // The side's discard number that declared riichi (its marker), 0 none.
+    Dim<int16_t, 2> reachSute;
+
+    // Ends the running game at once: from inside an action (a pause, a result window,
+    // the COM's turn) the action unwinds at the view's next call; otherwise now. The
+    // finished hanchan keep their records, the running one is dropped.
+    void EndGame();
+    bool Ending() const { return ending_; }
+    // Whether the user's hand position is drawn highlighted for the keyboard cursor or
+    // the chii run or kan being chosen.
+    bool Highlighted(int pos) const;
 
     // The menu "ゲーム開始": false when the tile pool cannot give a hand.
     bool StartGame();
@@ -170,11 +185,66 @@ class Game {
     void SetAgariScore();
     void WriteAgariLog(int mode);
     PiCode LastSute(int side) const;
+    // Runs an entry point; a game ended inside it is left here, the one defined way.
+    template <class F>
+    auto Guard(F&& action) -> decltype(action());
+    void Abandon();
 
-    GameView& view_;
+    // Forwards to the window; once the game is ending, a pause or a window throws.
+    class ViewGate {
+      public:
+        ViewGate(GameView& v, const bool& ending) : v_(v), ending_(ending) {}
+        void Draw(DrawPart part, int side = 0, int pos = 0) { v_.Draw(part, side, pos); }
+        void Pause(double s) { Check(), v_.Pause(s), Check(); }
+        void Beep() { v_.Beep(); }
+        void Speech(int no) { Check(), v_.Speech(no), Check(); }
+        void Prompt(std::string_view text, PromptColour c) { v_.Prompt(text, c); }
+        int PopUpMenu(const ActionFlags& f, std::string_view r, std::string_view a) {
+            Check();
+            const int item = v_.PopUpMenu(f, r, a);
+            Check();
+            return item;
+        }
+        void Message(std::string_view title, std::string_view text) {
+            Check(), v_.Message(title, text), Check();
+        }
+        void ShowWindow(WindowKind w) { Check(), v_.ShowWindow(w), Check(); }
+        void SetCaption(std::string_view caption) { v_.SetCaption(caption); }
+        void EnableStart(bool enabled) { v_.EnableStart(enabled); }
+        void Changed() { v_.Changed(); }
+
+      private:
+        void Check() const {
+            if (ending_) throw GameEnded{};
+        }
+        GameView& v_;
+        const bool& ending_;
+    };
+
+    bool ending_ = false;
+    int running_ = 0;             // entry points in progress
+    int16_t settledHanchan_ = 0;  // the last hanchan whose end was settled
+    ViewGate view_;
     std::mt19937 rng_;
     Evaluation eval_;
     DimRange<ComBrain, 1, 2> brain_;
 };
+
+template <class F>
+auto Game::Guard(F&& action) -> decltype(action()) {
+    struct Running {
+        int& n;
+        explicit Running(int& count) : n(count) { ++n; }
+        ~Running() { --n; }
+    };
+    try {
+        Running r(running_);
+        return action();
+    } catch (const GameEnded&) {
+        if (running_ > 0) throw;  // the outermost entry point leaves the game
+        Abandon();
+    }
+    return decltype(action())();
+}
 
 }  // namespace saplomu

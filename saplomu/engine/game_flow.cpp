@@ -8,7 +8,7 @@ namespace {
 constexpr std::string_view kCaption = "麻雀ゲーム「Saplomu」";
 }  // namespace
 
-Game::Game(GameView& view, uint32_t seed) : view_(view), rng_(seed) {}
+Game::Game(GameView& view, uint32_t seed) : view_(view, ending_), rng_(seed) {}
 
 std::string Game::NumToStr(long value, int mode) const {
     return core::NumToStr(value, mode, core::Program::TwoPlayer);
@@ -17,12 +17,37 @@ std::string Game::NumToStr(long value, int mode) const {
 bool Game::StartGame() {
     if (GameMode != 0) return false;
     if (CalTumoSum(env.UsePi, rule.KanDora == 1) <= 0) return false;
-    view_.EnableStart(false);
-    WriteAgariLog(0);
-    hanchan = HanchanRec{};
-    pool = BuildTilePool(env.UsePi);
-    StartMj();
+    Guard([&] {
+        view_.EnableStart(false);
+        WriteAgariLog(0);
+        hanchan = HanchanRec{};
+        settledHanchan_ = 0;
+        pool = BuildTilePool(env.UsePi);
+        StartMj();
+    });
     return true;
+}
+
+void Game::EndGame() {
+    if (running_ > 0) {
+        ending_ = true;
+    } else if (GameMode != 0) {
+        Abandon();
+    }
+}
+
+void Game::Abandon() {
+    ending_ = false;
+    hanchan.HanchanNo = settledHanchan_;
+    GameMode = 0;
+    PlayState = 0;
+    ChiiSelect = KanSelect = 0;
+    chii.chosen = kan.chosen = 0;
+    CursorIdx = HoverIdx = 0;
+    dispMode = {};
+    view_.Prompt("", PromptColour::Orange);
+    PreGraph();
+    view_.EnableStart(true);
 }
 
 void Game::StartMj() {
@@ -73,7 +98,10 @@ void Game::InitPi() {
     AgariSide = 0;
     dispMode = {};
     suteMarked = {};
+    reachSute = {};
     SetOya();
+    // The dealer's fourteenth tile is in the sorted hand, drawn like the others.
+    dispMode[ba.Oya] = 3;
 
     // Shuffle: each wall position takes a pool entry not taken yet.
     Dim<int16_t, kWallSize> taken;
@@ -110,10 +138,9 @@ void Game::InitPi() {
     HaiPai();
     ChiiSelect = 0;
     KanSelect = 0;
-    view_.Changed();
+    HoverIdx = 0;
     if (ba.Oya == kUser) {
         PlayState = 2;
-        dispMode[kUser] = 0;
         DispPlyInst();
         CursorIdx = 0;
     } else {
@@ -121,6 +148,7 @@ void Game::InitPi() {
         if (ComTurn() == 1) return;
     }
     GameMode = 2;
+    view_.Changed();
 }
 
 void Game::SetOya() {
@@ -191,6 +219,7 @@ void Game::EndMj() {
         hanchan.PlyPoint[h] = hanchan.ComPoint[h] = 0;
         hanchan.Winner[h] = 0;
     }
+    settledHanchan_ = static_cast<int16_t>(h);
     view_.Beep();
     view_.ShowWindow(WindowKind::Result);
     view_.ShowWindow(WindowKind::Kiroku);
@@ -207,16 +236,17 @@ void Game::EndMj() {
 void Game::HaiPai() {
     const int first = ba.Oya, second = Opp(ba.Oya);
     for (int j = 0; j < 4; ++j) {
-        view_.Draw(DrawPart::DealStep, first);
+        view_.Draw(DrawPart::DealStep, first, 4 * j + 4);
         view_.Pause(0.45);
-        view_.Draw(DrawPart::DealStep, second);
+        view_.Draw(DrawPart::DealStep, second, 4 * j + 4);
         view_.Pause(0.45);
     }
     SortHand(ply[kUser]);
     SortHand(ply[kCom]);
+    view_.Draw(DrawPart::DealHide);
     for (int i = 1; i <= kHandMax; ++i) {
-        view_.Draw(DrawPart::DealStep, first);
-        view_.Draw(DrawPart::DealStep, second);
+        view_.Draw(DrawPart::DealStep, first, i);
+        view_.Draw(DrawPart::DealStep, second, i);
         view_.Pause(0.1);
     }
     view_.Draw(DrawPart::PlyHand, kUser);

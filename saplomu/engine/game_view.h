@@ -2,6 +2,7 @@
 // bodies are the headless behaviour (nothing shown, no pause, no choice made).
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include "core/dim.h"
@@ -12,7 +13,8 @@ namespace saplomu {
 enum class DrawPart {
     Clear,     // PreGraph: the empty table
     Deal,      // InitGraph: a new hand is laid out
-    DealStep,  // a step of the dealing animation
+    DealStep,  // the dealing animation: hand positions 1 to `pos` of the side are shown
+    DealHide,  // the dealt hands are sorted and hidden, to be shown again one by one
     PlyHand,   // the user's hand with melds (DispPlyPi)
     ComHand,   // the COM's hand with melds (DispComPi)
     PlyRiver,
@@ -21,8 +23,11 @@ enum class DrawPart {
     KanDora,  // one more indicator revealed
     UraDora,  // the ura-dora indicator turned face up
     ReachStick,
-    Reveal,  // both hands face up at an exhaustive draw, or the winner's hand
-    Cursor,  // the keyboard cursor or a chii / kan choice moved
+    ReachMark,  // the side's riichi marker at its declaring discard
+    // The winner's hand face up (side 1 or 2), or at an exhaustive draw (side 0) both
+    // hands face up at positions 1 to `pos`.
+    Reveal,
+    Cursor,  // the keyboard cursor or a chii / kan choice moved (Highlighted)
 };
 
 enum class PromptColour { Orange, Yellow };
@@ -46,7 +51,7 @@ class GameView {
   public:
     virtual ~GameView() = default;
 
-    virtual void Draw(DrawPart, int side = 0) { (void)side; }
+    virtual void Draw(DrawPart, int side = 0, int pos = 0) { (void)side, (void)pos; }
     // A pause during which no input is taken.
     virtual void Pause(double seconds) { (void)seconds; }
     virtual void Beep() {}

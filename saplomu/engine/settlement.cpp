@@ -12,6 +12,7 @@ int Game::EvalAgari(int side, int agariKind, PiCode ronPi) {
 }
 
 void Game::Ryuukyoku() {
+    PlayState = 0;  // the user cannot act while the result windows are open
     view_.Beep();
     view_.ShowWindow(WindowKind::Ryukyoku);
     PlyDat& u = ply[kUser];
@@ -28,7 +29,7 @@ void Game::Ryuukyoku() {
     u.Score = agariRes.PlyScoreLast;
     c.Score = agariRes.ComScoreLast;
     for (int i = 1; i <= kHandMax; ++i) {
-        view_.Draw(DrawPart::Reveal, 0);
+        view_.Draw(DrawPart::Reveal, 0, i);
         view_.Pause(0.1);
     }
     view_.ShowWindow(WindowKind::Score);
@@ -38,6 +39,7 @@ void Game::Ryuukyoku() {
 
 void Game::SetAgariScore() {
     const int winner = AgariSide, loser = Opp(winner);
+    PlayState = 0;  // the user cannot act while the result windows are open
     if (evalPly.Reach > 0) {
         view_.Draw(DrawPart::UraDora);
         view_.Pause(0.5);

@@ -39,6 +39,10 @@ void Game::Sute(int side, PiCode tile) {
     if (p.SuteCnt >= kSuteMax) core::Fatal("Sute() Error !!");
     p.SutePi[++p.SuteCnt] = tile;
     suteMarked[side] = 1;
+    if (p.Reach == -1) {
+        reachSute[side] = p.SuteCnt;
+        view_.Draw(DrawPart::ReachMark, side);
+    }
     if (!RemoveFromHand(p, tile)) core::Fatal("Sute() Error !!");
     if (p.Rinshan == 2) p.Rinshan = 0;
     dispMode[side] = 1;

@@ -45,30 +45,32 @@ void Game::DiscardClicked(int index) {
     }
     view_.Prompt("", PromptColour::Orange);
     PlySute(p.TPi[index]);
-    view_.Changed();
     PlayState = 11;
+    view_.Changed();
     ComTurn();
 }
 
 void Game::PlyPiMouseDown(int index, MouseButton button) {
-    if (GameMode != 2 || PlayState > 10) return;
-    if (button == MouseButton::Right) {
-        ShowPopUp();
-        return;
-    }
-    if (PlayState == 1) {
-        if (ChiiSelect == 1 && chii.chosen != 0) {
-            SetChii();
-        } else {
-            PlyTumo();
+    Guard([&] {
+        if (GameMode != 2 || PlayState > 10) return;
+        if (button == MouseButton::Right) {
+            ShowPopUp();
+            return;
         }
-    } else if (PlayState == 2 || PlayState == 3) {
-        if (KanSelect == 1 && kan.chosen != 0) {
-            SetKan(kan.chosen);
-        } else {
-            DiscardClicked(index);
+        if (PlayState == 1) {
+            if (ChiiSelect == 1 && chii.chosen != 0) {
+                SetChii();
+            } else {
+                PlyTumo();
+            }
+        } else if (PlayState == 2 || PlayState == 3) {
+            if (KanSelect == 1 && kan.chosen != 0) {
+                SetKan(kan.chosen);
+            } else {
+                DiscardClicked(index);
+            }
         }
-    }
+    });
 }
 
 void Game::PlyPiDblClick(int index) {
@@ -83,12 +85,14 @@ void Game::PlyPiMouseMove(int index) {
 }
 
 void Game::TableMouseDown(MouseButton button) {
-    if (GameMode != 2 || PlayState > 10) return;
-    if (button == MouseButton::Right) {
-        ShowPopUp();
-    } else if (PlayState == 1 && ChiiSelect == 0) {
-        PlyTumo();
-    }
+    Guard([&] {
+        if (GameMode != 2 || PlayState > 10) return;
+        if (button == MouseButton::Right) {
+            ShowPopUp();
+        } else if (PlayState == 1 && ChiiSelect == 0) {
+            PlyTumo();
+        }
+    });
 }
 
 void Game::TableMouseMove() {
@@ -206,7 +210,19 @@ int Game::CheckMenuAgari() {
         return CheckFuriten(ply[kUser], ply[kCom], m) == 1 ? 2 : 0;
     }
     if (PlayState == 2) return EvalAgari(kUser, kWinTumo, 0) == 0 ? 0 : 1;
-    core::Fatal("CheckMenuAgari() Error !!");
+    return 1;  // the user is not to act: no win to declare
+}
+
+bool Game::Highlighted(int pos) const {
+    if (pos < 1 || pos > ply[kUser].TPiCnt) return false;
+    if (ChiiSelect == 1) {
+        if (chii.chosen == 0) return false;
+        const int a = chii.chosen == 1 ? -2 : chii.chosen == 2 ? -1 : 1;
+        const int b = chii.chosen == 1 ? -1 : chii.chosen == 2 ? 1 : 2;
+        return pos == chii.posOf[a] || pos == chii.posOf[b];
+    }
+    if (KanSelect == 1) return kan.chosen != 0 && kan.candOfPos[pos] == kan.chosen;
+    return (PlayState == 2 || PlayState == 3) && pos == CursorIdx;
 }
 
 ActionFlags Game::SetMenu() {
@@ -285,66 +301,73 @@ void Game::DispPlyInst() {
 }
 
 void Game::MenuReach() {
-    if (!UserToAct() || PlayState != 2 || !SetMenu().f[4]) return;
-    PlyDat& p = ply[kUser];
-    if (p.Reach == 0) {
-        p.Reach = -1;
-        view_.Prompt(kReachPrompt, PromptColour::Yellow);
-    } else if (p.Reach == -1) {
-        p.Reach = 0;
-        view_.Prompt("", PromptColour::Yellow);
-    }
+    Guard([&] {
+        if (!UserToAct() || PlayState != 2 || !SetMenu().f[4]) return;
+        PlyDat& p = ply[kUser];
+        if (p.Reach == 0) {
+            p.Reach = -1;
+            view_.Prompt(kReachPrompt, PromptColour::Yellow);
+        } else if (p.Reach == -1) {
+            p.Reach = 0;
+            view_.Prompt("", PromptColour::Yellow);
+        }
+    });
 }
 
 void Game::MenuPon() {
-    if (!UserToAct() || PlayState != 1 || !SetMenu().f[2]) return;
-    if (ply[kCom].Reach == -1) ComReach();
-    PlyDat& p = ply[kUser];
-    const PiCode d = LastSute(kCom);
-    view_.Speech(4112);
-    // The menu offers ポン only with two copies in the hand.
-    if (!TakePon(p, d)) return;
-    ComKuware();
-    dispMode[kUser] = 3;
-    view_.Draw(DrawPart::PlyHand, kUser);
-    PlayState = 3;
-    CursorIdx = 0;
-    view_.Prompt("", PromptColour::Orange);
-    view_.Changed();
+    Guard([&] {
+        if (!UserToAct() || PlayState != 1 || !SetMenu().f[2]) return;
+        if (ply[kCom].Reach == -1) ComReach();
+        PlyDat& p = ply[kUser];
+        const PiCode d = LastSute(kCom);
+        view_.Speech(4112);
+        // The menu offers ポン only with two copies in the hand.
+        if (!TakePon(p, d)) return;
+        ComKuware();
+        dispMode[kUser] = 3;
+        view_.Draw(DrawPart::PlyHand, kUser);
+        PlayState = 3;
+        CursorIdx = 0;
+        view_.Prompt("", PromptColour::Orange);
+        view_.Changed();
+    });
 }
 
 void Game::MenuChii() {
-    if (!UserToAct() || PlayState != 1 || !SetMenu().f[1]) return;
-    if (ply[kCom].Reach == -1) ComReach();
-    const PlyDat& p = ply[kUser];
-    const PiCode d = LastSute(kCom);
-    view_.Speech(4111);
-    chii = ChiiCand{};
-    for (int i = 1; i <= p.TPiCnt; ++i) {
-        const int e = p.TPi[i];
-        int off = 0;
-        if (d == e + 2) off = -2;
-        if (d == e + 1) off = -1;
-        if (e == d + 1) off = 1;
-        if (e == d + 2) off = 2;
-        if (off == 0) continue;
-        chii.offset[i] = static_cast<int16_t>(off);
-        chii.group[i] = static_cast<int16_t>(off == -2 ? 1 : off == 2 ? 3 : 2);
-        if (chii.posOf[off] == 0) chii.posOf[off] = static_cast<int16_t>(i);
-    }
-    const bool low = chii.posOf[-2] && chii.posOf[-1];
-    const bool mid = chii.posOf[-1] && chii.posOf[1];
-    const bool high = chii.posOf[1] && chii.posOf[2];
-    const int runs = low + mid + high;
-    if (runs == 0) return;
-    if (runs == 1) {
-        chii.chosen = static_cast<int16_t>(low ? 1 : mid ? 2 : 3);
-        SetChii();
-        return;
-    }
-    ChiiSelect = 1;
-    CursorIdx = 0;
-    view_.Prompt(kChiiPrompt, PromptColour::Yellow);
+    Guard([&] {
+        if (!UserToAct() || PlayState != 1 || !SetMenu().f[1]) return;
+        if (ply[kCom].Reach == -1) ComReach();
+        const PlyDat& p = ply[kUser];
+        const PiCode d = LastSute(kCom);
+        view_.Speech(4111);
+        chii = ChiiCand{};
+        for (int i = 1; i <= p.TPiCnt; ++i) {
+            const int e = p.TPi[i];
+            int off = 0;
+            if (d == e + 2) off = -2;
+            if (d == e + 1) off = -1;
+            if (e == d + 1) off = 1;
+            if (e == d + 2) off = 2;
+            if (off == 0) continue;
+            chii.offset[i] = static_cast<int16_t>(off);
+            chii.group[i] = static_cast<int16_t>(off == -2 ? 1 : off == 2 ? 3 : 2);
+            if (chii.posOf[off] == 0) chii.posOf[off] = static_cast<int16_t>(i);
+        }
+        const bool low = chii.posOf[-2] && chii.posOf[-1];
+        const bool mid = chii.posOf[-1] && chii.posOf[1];
+        const bool high = chii.posOf[1] && chii.posOf[2];
+        const int runs = low + mid + high;
+        if (runs == 0) return;
+        if (runs == 1) {
+            chii.chosen = static_cast<int16_t>(low ? 1 : mid ? 2 : 3);
+            SetChii();
+            return;
+        }
+        ChiiSelect = 1;
+        CursorIdx = 0;
+        HoverIdx = 0;  // the tile under the mouse can choose at once
+        view_.Prompt(kChiiPrompt, PromptColour::Yellow);
+    });
 }
 
 void Game::SetChii() {
@@ -374,50 +397,55 @@ void Game::SetChii() {
 }
 
 void Game::MenuKan() {
-    if (!UserToAct() || !SetMenu().f[3]) return;
-    PlyDat& p = ply[kUser];
-    view_.Speech(4113);
-    kan = KanCand{};
-    if (PlayState == 1) {
-        if (ply[kCom].Reach == -1) ComReach();
-        const PiCode d = LastSute(kCom);
-        KanChoice& k = kan.cand[++kan.n];
-        k.kind = 3;
-        k.tile = d;
-        for (int i = 1; i <= p.TPiCnt && k.nPos < 3; ++i) {
-            if (p.TPi[i] == d) k.pos[++k.nPos] = static_cast<int16_t>(i);
+    Guard([&] {
+        if (!UserToAct() || !SetMenu().f[3]) return;
+        PlyDat& p = ply[kUser];
+        view_.Speech(4113);
+        kan = KanCand{};
+        if (PlayState == 1) {
+            if (ply[kCom].Reach == -1) ComReach();
+            const PiCode d = LastSute(kCom);
+            KanChoice& k = kan.cand[++kan.n];
+            k.kind = 3;
+            k.tile = d;
+            for (int i = 1; i <= p.TPiCnt && k.nPos < 3; ++i) {
+                if (p.TPi[i] == d) k.pos[++k.nPos] = static_cast<int16_t>(i);
+            }
+            ComKuware();
+            SetKan(1);
+            return;
         }
-        ComKuware();
-        SetKan(1);
-        return;
-    }
-    const PlyCounts cnt = CountPly(p);
-    dispMode[kUser] = 0;
-    for (PiCode c : core::kAllTiles) {
-        const bool closed = cnt.concealed[c] == 4;
-        const bool added = cnt.concealed[c] == 1 && cnt.ponIdx[c] != 0;
-        if (!closed && !added) continue;
-        if (p.Reach > 0 && (c != p.TPi[p.TPiCnt] || !closed)) continue;
-        if (kan.n >= 6) break;
-        KanChoice& k = kan.cand[++kan.n];
-        k.kind = static_cast<int16_t>(added ? 1 : 4);
-        k.tile = c;
-        k.meldIdx = added ? cnt.ponIdx[c] : 0;
-        for (int i = 1; i <= p.TPiCnt; ++i) {
-            if (p.TPi[i] == c) {
-                k.pos[++k.nPos] = static_cast<int16_t>(i);
-                kan.candOfPos[i] = static_cast<int16_t>(kan.n);
+        const PlyCounts cnt = CountPly(p);
+        // The drawn tile goes back to normal and stays choosable.
+        dispMode[kUser] = 3;
+        view_.Draw(DrawPart::PlyHand, kUser);
+        for (PiCode c : core::kAllTiles) {
+            const bool closed = cnt.concealed[c] == 4;
+            const bool added = cnt.concealed[c] == 1 && cnt.ponIdx[c] != 0;
+            if (!closed && !added) continue;
+            if (p.Reach > 0 && (c != p.TPi[p.TPiCnt] || !closed)) continue;
+            if (kan.n >= 6) break;
+            KanChoice& k = kan.cand[++kan.n];
+            k.kind = static_cast<int16_t>(added ? 1 : 4);
+            k.tile = c;
+            k.meldIdx = added ? cnt.ponIdx[c] : 0;
+            for (int i = 1; i <= p.TPiCnt; ++i) {
+                if (p.TPi[i] == c) {
+                    k.pos[++k.nPos] = static_cast<int16_t>(i);
+                    kan.candOfPos[i] = static_cast<int16_t>(kan.n);
+                }
             }
         }
-    }
-    if (kan.n == 0) return;
-    if (kan.n == 1) {
-        SetKan(1);
-        return;
-    }
-    KanSelect = 1;
-    CursorIdx = 0;
-    view_.Prompt(kKanPrompt, PromptColour::Yellow);
+        if (kan.n == 0) return;
+        if (kan.n == 1) {
+            SetKan(1);
+            return;
+        }
+        KanSelect = 1;
+        CursorIdx = 0;
+        HoverIdx = 0;  // the tile under the mouse can choose at once
+        view_.Prompt(kKanPrompt, PromptColour::Yellow);
+    });
 }
 
 void Game::SetKan(int cand) {
@@ -455,22 +483,25 @@ void Game::DispKanDora() {
 }
 
 void Game::MenuAgari() {
-    if (!UserToAct() || (PlayState != 1 && PlayState != 2)) return;
-    if (ply[kUser].Rinshan == 1 || ChiiSelect == 1 || KanSelect == 1) return;
-    if (PlayState == 2 && ply[kUser].Reach == -1) return;
-    if (CheckMenuAgari() != 0) return;
-    view_.Prompt("", PromptColour::Orange);
-    if (PlayState == 1) {
-        if (EvalAgari(kUser, kWinRon, LastSute(kCom)) != 0) core::Fatal("mnuAgari(Ron) Error !!");
-        view_.Speech(4115);
-    } else {
-        if (EvalAgari(kUser, kWinTumo, 0) != 0) core::Fatal("mnuAgari(Tumo) Error !!");
-        view_.Speech(4116);
-    }
-    AgariSide = kUser;
-    view_.Draw(DrawPart::Reveal, kUser);
-    SetAgariScore();
-    InitPi();
+    Guard([&] {
+        if (!UserToAct() || (PlayState != 1 && PlayState != 2)) return;
+        if (ply[kUser].Rinshan == 1 || ChiiSelect == 1 || KanSelect == 1) return;
+        if (PlayState == 2 && ply[kUser].Reach == -1) return;
+        if (CheckMenuAgari() != 0) return;
+        view_.Prompt("", PromptColour::Orange);
+        if (PlayState == 1) {
+            if (EvalAgari(kUser, kWinRon, LastSute(kCom)) != 0)
+                core::Fatal("mnuAgari(Ron) Error !!");
+            view_.Speech(4115);
+        } else {
+            if (EvalAgari(kUser, kWinTumo, 0) != 0) core::Fatal("mnuAgari(Tumo) Error !!");
+            view_.Speech(4116);
+        }
+        AgariSide = kUser;
+        view_.Draw(DrawPart::Reveal, kUser);
+        SetAgariScore();
+        InitPi();
+    });
 }
 
 }  // namespace saplomu

@@ -9,13 +9,11 @@
 
 namespace saplomu {
 
-// The longest pattern name, in characters: what the name box takes. Names read from the
-// settings file are held to it as well.
-inline constexpr size_t kPatternNameMax = 20;
+// The longest name, in characters: what the name box takes and the list shows whole.
+constexpr size_t kPatternNameMax = 16;
 
-// A typed or stored name without its leading and trailing blanks (half-width and
-// full-width), without characters a settings line cannot hold, and cut to
-// kPatternNameMax characters.
+// A typed name without its leading and trailing blanks (half-width and full-width),
+// without characters a settings line cannot hold, cut to kPatternNameMax characters.
 std::string TrimPatternName(std::string_view typed);
 
 // The name of a stored pattern (the text after the 39 flag characters).
@@ -25,9 +23,9 @@ int UserPatternCount(const EnvDat& env);
 int FindUserPattern(const EnvDat& env, std::string_view name);
 
 enum class RegisterResult { Stored, Exists, Full, NoName };
-// Stores the flags under the name (cleaned by TrimPatternName) in the next free slot. An existing
-// name is left alone (Exists, with its slot): the caller asks, then overwrites with
-// StoreUserPattern.
+// Stores the flags under the name, cleaned by TrimPatternName, in the next free slot.
+// An existing name is left alone (Exists, with its slot): the caller asks, then
+// overwrites with StoreUserPattern.
 RegisterResult RegisterUserPattern(EnvDat& env, std::string_view name, const UsePiFlags& usePi,
                                    int& slot);
 // SetPiPtnUser: the flags and the name (cleaned by TrimPatternName) into slot 1-20.

@@ -31,7 +31,7 @@ class StatsView : public saplomu::GameView {
   public:
     StatsView(Stats& s) : s_(s) {}
     void Attach(saplomu::Game* g) { g_ = g; }
-    void Draw(saplomu::DrawPart part, int side) override {
+    void Draw(saplomu::DrawPart part, int side, int) override {
         if (part == saplomu::DrawPart::ReachStick) ++s_.riichi[side];
     }
     void Speech(int no) override {

@@ -65,10 +65,12 @@ void CheckingView::Changed() {
     ASSERT_LE(g.ba.TumoRes, kDrawLimit);
     ASSERT_EQ(g.ply[kUser].Score + g.ply[kCom].Score + 1000 * g.ba.Reachboo, 2 * g.StartScore())
         << "points not conserved";
+    if (onChanged) onChanged();
 }
 
 void CheckingView::ShowWindow(WindowKind w) {
     windows.push_back(w);
+    if (onWindow) onWindow(w);
     if (w != WindowKind::Yaku) return;
     const AgariRes& r = g_->agariRes;
     PaidWin p;

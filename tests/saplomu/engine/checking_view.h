@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -28,6 +30,26 @@ class CheckingView : public GameView {
         messages.emplace_back(std::string(title) + "|" + std::string(text));
     }
     void Speech(int no) override { speeches.push_back(no); }
+    void Pause(double seconds) override {
+        if (onPause) onPause(seconds);
+    }
+    void EnableStart(bool enabled) override { startEnabled = enabled; }
+    void Draw(DrawPart part, int side, int pos) override {
+        if (recordDraws) draws.push_back({part, side, pos});
+    }
+
+    // Hooks for tests that act from inside the engine, as a window would.
+    std::function<void(double)> onPause;
+    std::function<void(WindowKind)> onWindow;
+    std::function<void()> onChanged;
+    struct DrawCall {
+        DrawPart part;
+        int side, pos;
+        bool operator==(const DrawCall&) const = default;
+    };
+    bool recordDraws = false;
+    std::vector<DrawCall> draws;
+    int startEnabled = -1;
 
     std::vector<PaidWin> wins;
     core::AgariSit winSit;  // what the rules core saw for the last settled win

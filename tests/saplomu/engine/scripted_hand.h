@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "checking_view.h"
+#include "scripted_wall.h"
 #include "test_tiles.h"
 #include "tests/support/temp_folder.h"
 
@@ -22,37 +23,12 @@ class ScriptedHand : public ::testing::Test {
 
     void Start(int firstOya, std::string_view user, std::string_view com,
                std::string_view indicators, std::string_view draws, std::string_view last = "") {
-        const TilePool pool = BuildTilePool(g.env.UsePi);
-        PiMap left;
-        for (int i = 1; i <= pool.Cnt; ++i) ++left[pool.Pi[i]];
-        Dim<PiCode, kWallSize> wall;
-        int pos = 0;
-        const auto put = [&](std::string_view text) {
-            for (PiCode t : Tiles(text)) {
-                ASSERT_GT(left[t], 0) << "no copy of " << t << " left for " << text;
-                --left[t];
-                wall[++pos] = t;
-            }
-        };
-        put(user);
-        put(com);
-        ASSERT_EQ(pos, 27) << "the two hands hold 27 tiles";
-        put(indicators);
-        ASSERT_EQ(pos, g.rule.KanDora == 1 ? 33 : 29);
-        put(draws);
-        std::vector<PiCode> avoid = last.empty() ? std::vector<PiCode>{} : Tiles(last);
-        const auto isLast = [&avoid](PiCode t) {
-            return std::find(avoid.begin(), avoid.end(), t) != avoid.end();
-        };
-        for (int round = 0; round < 2; ++round) {
-            for (PiCode t : core::kAllTiles) {
-                if (isLast(t) != (round == 1)) continue;
-                while (left[t] > 0) --left[t], wall[++pos] = t;
-            }
-        }
-        ASSERT_EQ(pos, pool.Cnt);
+        std::string error;
+        const auto wall = ScriptedWall(BuildTilePool(g.env.UsePi), g.rule.KanDora == 1,
+                                       {user, com, indicators, draws, last}, error);
+        ASSERT_TRUE(wall.has_value()) << error;
+        script.walls.push_back(*wall);
         script.firstOya = static_cast<int16_t>(firstOya);
-        script.walls.push_back(wall);
         g.script = &script;
         ASSERT_TRUE(g.StartGame());
     }

@@ -133,10 +133,11 @@ TEST_F(IniFileTest, PatternNamesAreHeldToTheNameBox) {
     WriteRaw(textfile::Utf8ToCp932(Lines(v)).value());
     ReadIniFile(file_, rule, env);
     ASSERT_EQ(UserPatternCount(env), 2);
-    std::string twenty;
-    for (size_t i = 0; i < kPatternNameMax; ++i) twenty += "字";
-    EXPECT_EQ(UserPatternName(env.UserPtn[0]), twenty);
-    EXPECT_EQ(UserPatternName(env.UserPtn[1]), "長い名前の練習パターンで二十文字を越える");
+    std::string full;
+    for (size_t i = 0; i < kPatternNameMax; ++i) full += "字";
+    EXPECT_EQ(UserPatternName(env.UserPtn[0]), full);
+    // Sixteen characters, the name box's length; the leading blank goes.
+    EXPECT_EQ(UserPatternName(env.UserPtn[1]), "長い名前の練習パターンで二十文字");
 }
 
 TEST_F(IniFileTest, StartRemovesOnlyItsOwnStaleTemporaries) {

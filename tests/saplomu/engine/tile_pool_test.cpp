@@ -4,6 +4,7 @@
 
 #include "saplomu/engine/tile_pool.h"
 #include "saplomu/engine/user_patterns.h"
+#include "textfile/user_text.h"
 
 namespace saplomu::testing {
 namespace {
@@ -112,6 +113,32 @@ TEST(UserPatterns, RegisterTrimOverwriteLimitAndDelete) {
     EXPECT_EQ(UserPatternName(three.UserPtn[0]), "b");
     EXPECT_EQ(UserPatternName(three.UserPtn[1]), "c");
     EXPECT_TRUE(three.UserPtn[2].empty());
+}
+
+// Whoever calls the engine, a stored name is clean and fits the name box.
+TEST(UserPatterns, NamesAreCleanedAndLimitedWhenStored) {
+    const UsePiFlags f = EnvDat::AllTilesInUse();
+    EnvDat env;
+    int slot = 0;
+    ASSERT_EQ(RegisterUserPattern(env, "　清一色\r\n ", f, slot), RegisterResult::Stored);
+    EXPECT_EQ(UserPatternName(env.UserPtn[0]), "清一色");
+    EXPECT_EQ(RegisterUserPattern(env, " 清一色", f, slot), RegisterResult::Exists)
+        << "the cleaned name is the one compared";
+    EXPECT_EQ(RegisterUserPattern(env, "　 　", f, slot), RegisterResult::NoName);
+
+    const struct {
+        std::string typed, stored;
+    } cases[] = {
+        {"一二三四五六七八九十一二三四五六七八", "一二三四五六七八九十一二三四五六"},
+        {"abcdefghijklmnopqrstu", "abcdefghijklmnop"},
+        {"abcdefghijklmno　xyz", "abcdefghijklmno"},  // no blank left at the cut
+        {"ｱｲｳ\"ｴ", "ｱｲｳ”ｴ"},
+    };
+    for (const auto& c : cases) {
+        StoreUserPattern(env, 2, c.typed, f);
+        EXPECT_EQ(UserPatternName(env.UserPtn[1]), c.stored) << c.typed;
+        EXPECT_LE(textfile::CharCount(UserPatternName(env.UserPtn[1])), kPatternNameMax);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#include "frm_env.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "saplomu/engine/settings_file.h"
+
+namespace saplomu {
+
+FrmEnv::FrmEnv(QWidget* parent, const RuleDat& rule, EnvDat& env, bool outsideGame,
+               std::filesystem::path iniFile)
+    : ui::FixedDialog(parent, QStringLiteral("環境設定")) {
+    setObjectName(QStringLiteral("frmEnv"));
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(20, 16, 20, 12);
+    chkTumoOnly = new QCheckBox(QStringLiteral("ＣＯＭツモのみ"), this);
+    chkTumoOnly->setObjectName(QStringLiteral("chkTumoOnly"));
+    chkTumoOnly->setChecked(env.TumoOnly == 1);
+    chkTumoOnly->setEnabled(outsideGame);
+    chkInst = new QCheckBox(QStringLiteral("インストラクト"), this);
+    chkInst->setObjectName(QStringLiteral("chkInst"));
+    chkInst->setChecked(env.Inst == 1);
+    lay->addWidget(chkTumoOnly);
+    lay->addWidget(chkInst);
+    auto* cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setDefault(true);
+    lay->addSpacing(8);
+    lay->addWidget(cmdClose, 0, Qt::AlignHCenter);
+    connect(cmdClose, &QPushButton::clicked, this,
+            [this, &rule, &env, iniFile = std::move(iniFile)] {
+                env.TumoOnly = chkTumoOnly->isChecked() ? 1 : 0;
+                env.Inst = chkInst->isChecked() ? 1 : 0;
+                WriteIniFile(iniFile, rule, env);  // a failure is told by the write warning
+                accept();
+            });
+    setMinimumWidth(220);
+    setFixedSize(sizeHint().expandedTo(QSize(220, 0)));
+}
+
+}  // namespace saplomu

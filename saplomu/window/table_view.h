@@ -1,0 +1,57 @@
+// The table drawn from the game's records: both hands with their melds, the rivers with
+// the riichi markers, the indicators, sticks, first-dealer marker and speech pictures.
+// Clicks, moves and keys are handed on as the table's own events.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "picture_cache.h"
+#include "saplomu/engine/game.h"
+#include "table_scene.h"
+
+namespace saplomu {
+
+class TableView : public QWidget {
+  public:
+    TableView(QWidget* parent, const Game& game, const TableScene& scene);
+
+    // The user's hand position under a point of the table, 0 for none.
+    int HandIndexAt(const QPoint& pos) const;
+    // The centre of the user's hand position (for tests and the keyboard's pop-up).
+    QPoint HandCentre(int index) const;
+    // The picture number shown at the user's or the COM's hand position, 0 hidden.
+    int HandPicture(int side, int index) const;
+    // The picture numbers of a side's river, in discard order of the tiles still there.
+    std::vector<int> RiverPictures(int side) const;
+    // Draws one more of the table's pictures ahead of need; false when all are drawn.
+    bool WarmNext() { return pictures_.WarmNext(devicePixelRatioF()); }
+    // The picture of tile `k` (0-2) of meld `m` (1-4) of a side.
+    int MeldPicture(int side, int m, int k) const;
+
+    std::function<void(int index, MouseButton)> onHandPress;
+    std::function<void(int index)> onHandDouble;
+    std::function<void(int index)> onHandMove;
+    std::function<void(MouseButton)> onTablePress;
+    std::function<void()> onTableMove;
+    std::function<void(Key)> onKey;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+
+  private:
+    void Put(QPainter& p, int number, QPoint at);
+    void PaintHand(QPainter& p, int side);
+    void PaintMelds(QPainter& p, int side);
+    void PaintRiver(QPainter& p, int side);
+
+    const Game& g_;
+    const TableScene& scene_;
+    PictureCache pictures_;
+};
+
+}  // namespace saplomu
