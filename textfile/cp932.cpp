@@ -69,6 +69,10 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
 }
 
 std::optional<std::string> Cp932ToUtf8(std::string_view cp932) {
+    // ASCII reads back as itself: most values of a record file need no converter.
+    bool ascii = true;
+    for (const char c : cp932) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) return std::string(cp932);
     return ToUtf8().Run(cp932);
 }
 

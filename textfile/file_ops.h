@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,13 +23,21 @@ std::filesystem::path FilePath(std::string_view utf8);
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
                                          size_t maxBytes = kMaxFileBytes);
 
+// True when anything is at the path, readable or not: a file, a folder, a FIFO, a
+// symlink even when it leads nowhere.
+bool FileExists(const std::filesystem::path& path);
+
 // Replaces the file with these bytes, or leaves the old file untouched: the bytes go
 // to a temporary file in the same folder, are synced, and the temporary file is
-// renamed over the target. False when that failed.
+// renamed over the target. A symlink at the path is replaced, never written through;
+// a folder, FIFO or device there is refused. False when that failed.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
-// Appends the bytes (a whole line) with one write, creating the file when missing.
-// False when the file could not be opened or the write failed.
+// Appends the bytes (whole lines) with one write, creating the file when missing. All or
+// nothing: after a short write the file is cut back to its previous length. A file that
+// does not end at a line boundary gets a line end first, so a record is never glued to
+// a torn one. Anything but a regular file is refused at once, without waiting for a
+// reader. False when the file could not be opened or the write failed.
 bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 // "Quorintアガリ.csv" -> "Quorintアガリ.bak.csv": ".bak" before the extension. (A data
@@ -38,5 +47,19 @@ std::filesystem::path BackupPathOf(const std::filesystem::path& path);
 // Renames an existing file to the backup path, replacing an older backup. True when
 // there was nothing to keep or the rename succeeded.
 bool MoveToBackup(const std::filesystem::path& path, const std::filesystem::path& backup);
+
+// Before a file the program reads back (settings) is replaced: one that is there but
+// could not be read (over the size limit, without read permission, a symlink leading
+// nowhere) is renamed to the backup path, so it is not lost unread. True when the file
+// is readable, missing or kept.
+bool KeepUnreadable(const std::filesystem::path& path, const std::filesystem::path& backup);
+
+// Removes the temporary files that ReplaceFile left for this path when the program was
+// killed ("NAME.tmpXXXXXX" beside it), unless a running save still holds one.
+void RemoveStaleTemps(const std::filesystem::path& path);
+// The same for every file of a folder whose name passes `ours` (the name without the
+// temporary suffix), for files saved under names chosen by the user.
+void RemoveStaleTempsIn(const std::filesystem::path& folder,
+                        const std::function<bool(const std::string& name)>& ours);
 
 }  // namespace textfile

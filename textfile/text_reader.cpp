@@ -31,8 +31,14 @@ std::optional<std::string> Field::Str() const {
     if (damaged) return std::nullopt;
     auto text = Cp932ToUtf8(raw);
     if (!text) return std::nullopt;
-    for (char32_t c : DecodeUtf8(*text).value_or(U"\x01")) {
-        if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return std::nullopt;
+    // Control characters in the UTF-8 bytes: C0 and DEL are single bytes, C1 is C2 80-9F.
+    for (size_t i = 0; i < text->size(); ++i) {
+        const auto b = static_cast<unsigned char>((*text)[i]);
+        if (b < 0x20 || b == 0x7F) return std::nullopt;
+        if (b == 0xC2 && i + 1 < text->size() &&
+            static_cast<unsigned char>((*text)[i + 1]) <= 0x9F) {
+            return std::nullopt;
+        }
     }
     return text;
 }

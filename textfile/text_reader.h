@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,12 @@ inline constexpr size_t kMaxLineFields = 256;
 class TextReader {
   public:
     explicit TextReader(std::string bytes) : bytes_(std::move(bytes)) {}
+    // Starts again on other bytes, reusing the buffer (a reader parsing line after line).
+    void Reset(std::string_view bytes) {
+        bytes_.assign(bytes);
+        pos_ = 0;
+        midLine_ = false;
+    }
     // No reader when the file is missing, unreadable or over the size limit.
     static std::optional<TextReader> Open(const std::filesystem::path& path,
                                           size_t maxBytes = kMaxFileBytes);

@@ -6,6 +6,7 @@
 
 #include "japanese_font.h"
 #include "messages.h"
+#include "write_warning.h"
 
 namespace ui {
 
@@ -23,6 +24,7 @@ void StartApplication(QApplication& app) {
         QCoreApplication::installTranslator(translator);
     }
     InstallFatalHandler();
+    InstallWriteWarning();
 }
 
 }  // namespace ui

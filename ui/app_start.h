@@ -10,7 +10,8 @@ namespace ui {
 void PrepareApplication();
 
 // After it exists: a Japanese application font (IPAGothic when installed), Qt's Japanese
-// translations, and fatal errors of the rules core shown in a box before the program ends.
+// translations, fatal errors of the rules core shown in a box before the program ends,
+// and a warning box for each file that could not be written.
 void StartApplication(QApplication& app);
 
 }  // namespace ui

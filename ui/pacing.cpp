@@ -9,9 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <memory>
 #include <thread>
-#include <vector>
 
 namespace ui {
 namespace {
@@ -40,25 +38,19 @@ bool IsUserInput(QEvent::Type type) {
     }
 }
 
-// The event loop already holds back input from the window system; this also holds back
-// input that was posted or sent by the program itself, and hands it all back afterwards,
-// so no click can re-enter the game while it pauses.
+// Input that reaches the program during a pause is dropped, never delivered afterwards:
+// a click made while the computer plays must not act on the user's next turn. The event
+// loop holds back window-system input, which is flushed into this filter at the end of the
+// pause; input the program posts or sends is caught as it comes.
 // A dialog opened during the pause (from a timer) gets its input as usual.
-class InputHold : public QObject {
+class InputDrop : public QObject {
   public:
-    InputHold() : modal_(ActiveModal()) { QCoreApplication::instance()->installEventFilter(this); }
-    ~InputHold() override {
-        QCoreApplication::instance()->removeEventFilter(this);
-        for (auto& [receiver, event] : held_) {
-            if (receiver) QCoreApplication::postEvent(receiver, event.release());
-        }
-    }
+    InputDrop() : modal_(ActiveModal()) { QCoreApplication::instance()->installEventFilter(this); }
+    ~InputDrop() override { QCoreApplication::instance()->removeEventFilter(this); }
 
   protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (!IsUserInput(event->type()) || ActiveModal() != modal_) return false;
-        held_.emplace_back(receiver, std::unique_ptr<QEvent>(event->clone()));
-        return true;
+    bool eventFilter(QObject*, QEvent* event) override {
+        return IsUserInput(event->type()) && ActiveModal() == modal_;
     }
 
   private:
@@ -69,7 +61,6 @@ class InputHold : public QObject {
     }
 
     QPointer<QWidget> modal_;
-    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
 };
 }  // namespace
 
@@ -80,18 +71,18 @@ void WaitSec(double seconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         return;
     }
-    InputHold hold;
-    if (ms == 0) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        return;
+    InputDrop drop;
+    if (ms > 0) {
+        QEventLoop loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timer.start(ms);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(ms);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // What the window system held back meanwhile goes through the filter now.
+    QCoreApplication::processEvents();
 }
 
 }  // namespace ui

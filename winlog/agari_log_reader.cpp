@@ -1,6 +1,6 @@
 #include "winlog/agari_log_reader.h"
 
-#include "textfile/text_reader.h"
+#include "textfile/line_reader.h"
 #include "winlog/agari_log_check.h"
 #include "winlog/agari_log_fields.h"
 
@@ -50,11 +50,10 @@ AgariLog ReadAgariLog(LogSource source, const std::filesystem::path& file) {
         log.PlyName[1] = "あなた";
         log.PlyName[2] = "ＣＯＭ";
     }
-    auto reader = textfile::TextReader::Open(file);
-    if (!reader) return log;
-    if (const auto header = reader->ReadLine()) ReadHeader(*header, source, log);
+    textfile::LineReader reader(file);
+    if (const auto header = reader.ReadLine()) ReadHeader(*header, source, log);
     while (log.Recs.size() < kMaxAgariLogRecs) {
-        const auto line = reader->ReadLine();
+        const auto line = reader.ReadLine();
         if (!line) break;
         if (auto rec = ReadRec(*line, source)) {
             log.Recs.push_back(std::move(*rec));

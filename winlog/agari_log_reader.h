@@ -23,9 +23,9 @@ struct AgariLog {
 };
 
 // Reads the log of the given game. The first line is the header; every further line is
-// a record, kept only when it has exactly 46 values (45 bare numbers and a quoted
-// label) that make a valid record (IsValidAgariLogRec). A missing or unreadable file
-// gives no records.
+// a record, read line by line, kept only when it has exactly 46 values (45 bare numbers and a
+// quoted label) that make a valid record (IsValidAgariLogRec). A missing or unreadable file gives
+// no records.
 AgariLog ReadAgariLog(LogSource source, const std::filesystem::path& file);
 
 }  // namespace winlog

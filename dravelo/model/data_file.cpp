@@ -50,34 +50,46 @@ std::vector<std::string> ListDataNames() {
 DataFileRead ReadDataFile(std::string_view name) {
     DataFileRead out;
     if (!IsValidDataName(name)) return out;
-    auto rd = textfile::TextReader::Open(DataFilePath(name));
+    const auto path = DataFilePath(name);
+    // Unreadable, over the size limit or a symlink loop: there, but not read.
+    out.exists = textfile::FileExists(path);
+    auto rd = textfile::TextReader::Open(path);
     if (!rd) return out;
-    out.exists = true;
     out.complete = true;
     for (int i = 1; i <= kDataSlots; ++i) {
         auto rec = ReadHandRec(*rd);
-        if (!rec) out.complete = false;
+        if (!rec || !IsValidHandRec(*rec)) out.complete = false;
         out.list[i] = rec ? std::move(*rec) : ClearHandRec();
     }
+    if (!rd->AtEnd()) out.complete = false;  // more than ten records' values
     return out;
+}
+
+void RemoveStaleDataTemps() {
+    textfile::RemoveStaleTempsIn(textfile::FilePath(kDataFolder), [](const std::string& file) {
+        constexpr std::string_view kExt = ".dat";
+        return file.ends_with(kExt) && IsValidDataName(file.substr(0, file.size() - kExt.size()));
+    });
 }
 
 bool WriteDataFile(std::string_view name, const DataList& list, bool keepBackup) {
     if (!IsValidDataName(name)) return false;
     EnsureDataFolder();
     const auto path = DataFilePath(name);
-    if (keepBackup) {
-        std::error_code ec;
-        if (std::filesystem::exists(path, ec)) {
-            auto bak = path;
-            bak += ".bak";
-            std::filesystem::copy_file(path, bak, std::filesystem::copy_options::overwrite_existing,
-                                       ec);
-        }
-    }
+    auto bak = path;
+    bak += ".bak";
+    // Whatever did not read back as ten valid records is kept, by a rename: it works on a
+    // file that cannot be read and never follows a symlink.
+    const bool keep = textfile::FileExists(path) && (keepBackup || !ReadDataFile(name).complete);
+    if (keep && !textfile::MoveToBackup(path, bak)) return false;
     textfile::TextWriter w;
     for (const HandRec& r : list) WriteHandRec(w, r);
-    return w.Save(path);
+    if (w.Save(path)) return true;
+    if (keep) {
+        std::error_code ec;
+        std::filesystem::rename(bak, path, ec);  // the old file back under its name
+    }
+    return false;
 }
 
 }  // namespace dravelo

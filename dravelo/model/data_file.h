@@ -27,12 +27,16 @@ std::vector<std::string> ListDataNames();
 
 struct DataFileRead {
     DataList list;          // slots that did not read back are cleared records
-    bool complete = false;  // every record read back
-    bool exists = false;
+    bool complete = false;  // ten valid records and nothing more
+    bool exists = false;    // something is there, even when it could not be read
 };
 DataFileRead ReadDataFile(std::string_view name);
-// Replaces the file atomically. When the last read was not complete, the old file is
-// first kept as "NAME.dat.bak" so unreadable slots are not lost. False when it failed.
+// At start: removes the temporary files that a killed save left in "dravelodat".
+void RemoveStaleDataTemps();
+// Replaces the file atomically. When the caller's read was not complete (keepBackup), or
+// the file there now does not read back complete, the old file is first renamed to
+// "NAME.dat.bak" so unreadable slots are not lost; when even that fails nothing is
+// saved. False when the file was not saved (the failure is told to textfile's handler).
 bool WriteDataFile(std::string_view name, const DataList& list, bool keepBackup);
 
 }  // namespace dravelo

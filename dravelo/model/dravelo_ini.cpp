@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "data_file.h"
+#include "textfile/file_ops.h"
 
 namespace dravelo {
 namespace {
@@ -17,6 +18,9 @@ void ReadRange(textfile::TextReader& rd, int16_t& out, int lo, int hi) {
 
 IniData ReadIniFile(const std::filesystem::path& path) {
     EnsureDataFolder();
+    // Read once at start: the moment to sweep what a killed save left behind.
+    textfile::RemoveStaleTemps(path);
+    RemoveStaleDataTemps();
     IniData ini;
     if (auto rd = textfile::TextReader::Open(path)) {
         if (auto name = rd->ReadStr()) ini.DataName = *name;
@@ -56,7 +60,7 @@ bool WriteIniFile(const std::filesystem::path& path, const IniData& ini) {
         w.Num(v).EndLine();
     }
     WriteHandRec(w, ini.LastDat);
-    return w.Save(path);
+    return textfile::KeepUnreadable(path, textfile::BackupPathOf(path)) && w.Save(path);
 }
 
 }  // namespace dravelo

@@ -32,11 +32,13 @@ struct IniData {
 
 inline constexpr std::string_view kIniFile = "dravelo.ini";
 
-// Creates "dravelodat" when missing; starts from the defaults and takes every value
-// that reads back in range. A DataName that fails the name rule or whose file is gone
-// becomes "".
+// At start: creates "dravelodat" when missing and removes the temporary files of this
+// file and of the data files that a killed save left; starts from the defaults and takes every
+// value that reads back in range. A DataName that fails the name rule or whose file is gone becomes
+// "".
 IniData ReadIniFile(const std::filesystem::path& path);
-// Replaces the file atomically; false when it could not be written.
+// Replaces the file atomically (one that could not be read is kept as "dravelo.bak.ini"
+// first); false when it could not be written.
 bool WriteIniFile(const std::filesystem::path& path, const IniData& ini);
 
 }  // namespace dravelo

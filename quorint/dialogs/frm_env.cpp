@@ -5,7 +5,6 @@
 
 #include "dialog_size.h"
 #include "settings_lock.h"
-#include "settings_write.h"
 
 namespace quorint {
 namespace {
@@ -63,7 +62,7 @@ void RunFrmEnv(QWidget* parent, Game& game) {
     if (dlg.exec() != QDialog::Accepted || !dlg.Editable() || !SettingsEditable(game)) return;
     game.Set.RecManage = dlg.settings().RecManage;
     game.Set.PiColor = dlg.settings().PiColor;
-    WriteSettings(parent, game);
+    game.Files.WriteIniFile(game.Set);  // a failure is told by the write warning
 }
 
 }  // namespace quorint

@@ -72,7 +72,7 @@ FrmKekka::FrmKekka(QWidget* parent, const Game& game, KekkaMode mode)
     lay->addWidget(board);
     lay->addWidget(cmdClose, 0, Qt::AlignHCenter);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
-    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 80);
+    FitCaption(this);
     FixDialogSize(this);
 }
 

@@ -2,16 +2,18 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dialog_size.h"
 #include "dialog_text.h"
 #include "player_name.h"
 #include "record_names.h"
-#include "settings_write.h"
 #include "ui/messages.h"
 
 namespace quorint {
+
 FrmPlayer::FrmPlayer(QWidget* parent, const Game& game)
     : ui::FixedDialog(parent, QStringLiteral("プレイヤー名の入力")), set_(game.Set) {
     setObjectName(QStringLiteral("frmPlayer"));
@@ -39,6 +41,10 @@ FrmPlayer::FrmPlayer(QWidget* parent, const Game& game)
     const bool common = set_.RecManage == 1;
     txtPlyName[1]->setVisible(common);
     cmbPly1Name->setVisible(!common);
+    // The user's name comes first, whichever box holds it.
+    QWidget* first = common ? static_cast<QWidget*>(txtPlyName[1]) : cmbPly1Name;
+    setTabOrder(first, txtPlyName[2]);
+    first->setFocus();
     grid->addWidget(new QLabel(QStringLiteral("（全角３文字まで）"), this), 0, 2);
 
     cmbSiaiSum = new QComboBox(this);
@@ -99,7 +105,7 @@ bool RunFrmPlayer(QWidget* parent, Game& game) {
     FrmPlayer dlg(parent, game);
     if (dlg.exec() != QDialog::Accepted) return false;
     game.Set = dlg.settings();
-    WriteSettings(parent, game);
+    game.Files.WriteIniFile(game.Set);  // a failure is told by the write warning
     return true;
 }
 

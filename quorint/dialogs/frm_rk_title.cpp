@@ -50,8 +50,7 @@ FrmRkTitle::FrmRkTitle(QWidget* parent, int rkKind)
     lay->addSpacing(8);
     lay->addWidget(cmdClose, 0, Qt::AlignHCenter);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
-    // The caption must fit the frame.
-    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 80);
+    FitCaption(this);
     FixDialogSize(this);
 }
 

@@ -7,7 +7,6 @@
 
 #include "dialog_size.h"
 #include "settings_lock.h"
-#include "settings_write.h"
 
 namespace quorint {
 namespace {
@@ -101,7 +100,7 @@ void RunFrmRule(QWidget* parent, Game& game) {
     FrmRule dlg(parent, game);
     if (dlg.exec() != QDialog::Accepted || !dlg.Editable() || !SettingsEditable(game)) return;
     game.Set.RuleOpt = dlg.settings().RuleOpt;
-    WriteSettings(parent, game);
+    game.Files.WriteIniFile(game.Set);  // a failure is told by the write warning
 }
 
 }  // namespace quorint

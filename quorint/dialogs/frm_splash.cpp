@@ -60,7 +60,7 @@ QPixmap SplashPicture(qreal dpr) {
 FrmSplash::FrmSplash(QWidget* parent) : ui::FixedDialog(parent, QString()) {
     setObjectName(QStringLiteral("frmSplash"));
     // No caption: a raised border round the picture and no title bar.
-    setWindowFlag(Qt::FramelessWindowHint);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setLineWidth(3);

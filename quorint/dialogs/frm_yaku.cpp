@@ -30,6 +30,7 @@ QLabel* ColumnLabel(QWidget* parent, const char* name, const QString& text) {
 
 QString YakuCaption(const Game& game) {
     const AgariInfo& a = game.Agari;
+    if (a.AgariHNo < 1 || a.AgariHNo > 4) return QString();  // no win settled
     const PlyInfo& w = game.Ply[a.AgariHNo];
     QString s = Q(w.Name) + QStringLiteral("（") + Q(PlyKindName(w.OyaFlg == 1)) +
                 QStringLiteral("）さんの") + Q(AgariKindName(a.AgariKind)) +
@@ -103,7 +104,7 @@ FrmYaku::FrmYaku(QWidget* parent, const Game& game) : ui::FixedDialog(parent, Ya
     // More than five yaku lines make the window taller, 250 twips a line.
     const int lines = game.Agari.YakuSum;
     if (lines > 5) setMinimumHeight((250 * lines + 2000) / 15);
-    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 80);
+    FitCaption(this);
     FixDialogSize(this);
 }
 

@@ -16,6 +16,8 @@ std::filesystem::path GameFiles::PathOf(const char* name) const {
 void GameFiles::ReadIniFile(Settings& s) const {
     std::error_code ec;
     std::filesystem::create_directories(PathOf(kRecordFolder), ec);
+    for (const char* name : {kIniFile, kHandRecordFile}) textfile::RemoveStaleTemps(PathOf(name));
+    textfile::RemoveStaleTemps(WinLogPath());
     SetDefaultIni(s);
     auto reader = textfile::TextReader::Open(PathOf(kIniFile));
     if (!reader) return;
@@ -38,20 +40,23 @@ void GameFiles::WriteIniFile(const Settings& s) {
     for (int i = 1; i <= 10; ++i) w.Num(s.RuleOpt[i]).EndLine();
     for (int i = 1; i <= 4; ++i) w.Str(s.PlyName[i]).EndLine();
     for (int16_t v : {s.SiaiSum, s.GameSpeed, s.RecManage, s.PiColor}) w.Num(v).EndLine();
-    Count(w.Save(PathOf(kIniFile)));
+    const auto path = PathOf(kIniFile);
+    Count(textfile::KeepUnreadable(path, textfile::BackupPathOf(path)) && w.Save(path));
 }
 
 void GameFiles::StartGame(const Settings& s) {
     if (!Enabled) return;
     std::error_code ec;
     std::filesystem::create_directories(PathOf(kRecordFolder), ec);
-    Count(StartHandRecord(PathOf(kHandRecordFile), s.PlyName));
-    Count(winlog::StartQuorintLog(WinLogPath(), s.PlyName, s.Rule(kRuleKuitan)));
+    handRecordStarted_ = StartHandRecord(PathOf(kHandRecordFile), s.PlyName);
+    winLogStarted_ = winlog::StartQuorintLog(WinLogPath(), s.PlyName, s.Rule(kRuleKuitan));
+    Count(handRecordStarted_);
+    Count(winLogStarted_);
 }
 
 void GameFiles::AppendHand(const HandRecordLine& line) {
     if (!Enabled) return;
-    Count(AppendHandRecord(PathOf(kHandRecordFile), line));
+    Count(handRecordStarted_ && AppendHandRecord(PathOf(kHandRecordFile), line));
 }
 
 std::filesystem::path GameFiles::WinLogPath() const {
@@ -60,7 +65,7 @@ std::filesystem::path GameFiles::WinLogPath() const {
 
 void GameFiles::AppendWinLog(const winlog::AgariLogRec& rec) {
     if (!Enabled) return;
-    Count(winlog::AppendAgariLog(WinLogPath(), rec));
+    Count(winLogStarted_ && winlog::AppendAgariLog(WinLogPath(), rec));
 }
 
 void GameFiles::SaveRecord(const Settings& s, const RecordLine& line) {

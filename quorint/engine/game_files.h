@@ -1,5 +1,6 @@
 // The files a game reads and writes, under one folder: the settings, the win log,
-// the per-hand record and the 成績 records. Write failures are silent.
+// the per-hand record and the 成績 records. Play goes on after a write failure; each is
+// counted and told to textfile's failure handler.
 #pragma once
 
 #include <filesystem>
@@ -20,12 +21,16 @@ class GameFiles {
 
     std::filesystem::path PathOf(const char* name) const;
 
-    // Creates "quorintdat" when missing, then reads the settings; anything missing,
-    // damaged or out of range gives the defaults.
+    // At start: creates "quorintdat" when missing, removes the game's own temporary
+    // files left by a kill, then reads the settings; anything missing, damaged or out of
+    // range gives the defaults.
     void ReadIniFile(Settings& s) const;
+    // Replaces the settings (one that could not be read is kept as "quorint.bak.ini").
     void WriteIniFile(const Settings& s);
 
-    // A new game: the per-hand record and the win log start anew (old ones kept as backups).
+    // A new game: the per-hand record and the win log start anew (old ones kept as
+    // backups). One that could not be started gets no lines in this game: they would
+    // stand under the previous game's header.
     void StartGame(const Settings& s);
     void AppendHand(const HandRecordLine& line);
     void AppendWinLog(const winlog::AgariLogRec& rec);
@@ -34,6 +39,8 @@ class GameFiles {
 
   private:
     void Count(bool ok) { WriteFailures += !ok; }
+    bool handRecordStarted_ = false;
+    bool winLogStarted_ = false;
 };
 
 }  // namespace quorint

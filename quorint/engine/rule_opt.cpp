@@ -1,6 +1,6 @@
 #include "rule_opt.h"
 
-#include "textfile/user_text.h"
+#include "player_name.h"
 
 namespace quorint {
 
@@ -18,7 +18,8 @@ bool SettingsValid(const Settings& s) {
     for (int i = 1; i <= 10; ++i) {
         if (s.RuleOpt[i] < 0 || s.RuleOpt[i] > kRuleMax[i]) return false;
     }
-    if (textfile::CharCount(s.PlyName[1]) > 3) return false;
+    // The user's name becomes part of a record file's name.
+    if (!s.PlyName[1].empty() && !PlayerNameValid(s.PlyName[1])) return false;
     if (s.SiaiSum < 1 || s.SiaiSum > 5) return false;
     for (int16_t v : {s.GameSpeed, s.RecManage, s.PiColor}) {
         if (v < 0 || v > 1) return false;

@@ -38,7 +38,8 @@ struct Settings {
 inline constexpr std::array<int16_t, 11> kRuleMax = {0, 1, 1, 1, 1, 1, 3, 1, 1, 2, 1};
 
 void SetDefaultIni(Settings& s);
-// Every value in range and the user's name at most three characters.
+// Every value in range, and the user's name empty (not yet given) or one that passes
+// PlayerNameValid, since it becomes part of a record file's name.
 bool SettingsValid(const Settings& s);
 
 }  // namespace quorint

@@ -1,12 +1,13 @@
 #include "record_files.h"
 
+#include <algorithm>
 #include <ctime>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 #include "textfile/file_ops.h"
-#include "textfile/line_source.h"
-#include "textfile/text_reader.h"
+#include "textfile/line_reader.h"
 #include "textfile/text_writer.h"
 
 namespace quorint {
@@ -89,20 +90,22 @@ std::optional<RecordLine> ParseRecordLine(const textfile::Line& f) {
 
 std::vector<RecordLine> ReadRecordFile(const std::filesystem::path& path) {
     std::vector<RecordLine> out;
-    auto source = textfile::LineSource::Open(path);
-    if (!source) return out;
-    std::string bytes;
-    while (source->Next(bytes)) {
-        textfile::TextReader reader(std::move(bytes));
-        const auto line = reader.ReadLine();
-        if (!line) continue;
+    // Room for every line the file can hold, up to years of play, saves the copying and
+    // page faults of growing by doubling; a larger file grows past it as usual.
+    constexpr uintmax_t kShortestLine = 32, kReserveMax = 200000;
+    std::error_code ec;
+    const uintmax_t bytes = std::filesystem::file_size(path, ec);
+    if (!ec) out.reserve(static_cast<size_t>(std::min(bytes / kShortestLine, kReserveMax)));
+    textfile::LineReader reader(path);
+    while (auto line = reader.ReadLine()) {
         if (auto r = ParseRecordLine(*line)) out.push_back(std::move(*r));
     }
     return out;
 }
 
 bool StartHandRecord(const std::filesystem::path& path, const core::Dim<std::string, 4>& names) {
-    textfile::MoveToBackup(path, textfile::BackupPathOf(path));
+    // An old record that cannot be moved aside is left whole, not written into.
+    if (!textfile::MoveToBackup(path, textfile::BackupPathOf(path))) return false;
     textfile::TextWriter w;
     w.Str("半荘No").Str("場局").Str("ツミ棒").Str("立直棒").Str("立直実行");
     for (int e = 1; e <= 4; ++e) w.Str("【" + names[e] + "】");

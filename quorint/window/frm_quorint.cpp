@@ -7,15 +7,18 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QTimer>
+#include <cstdio>
 #include <random>
 
 #include "player_name.h"
+#include "quorint/browser/record_browser.h"
 #include "quorint/dialogs/frm_env.h"
 #include "quorint/dialogs/frm_kiroku.h"
 #include "quorint/dialogs/frm_player.h"
 #include "quorint/dialogs/frm_rule.h"
 #include "quorint/dialogs/frm_splash.h"
 #include "quorint/dialogs/help_file.h"
+#include "ui/fixed_dialog.h"
 #include "ui/messages.h"
 
 namespace quorint {
@@ -40,12 +43,12 @@ void WatchNames(Settings& s) {
 FrmQuorint::FrmQuorint(const WatchOptions& options, QWidget* parent)
     : QMainWindow(parent), opt_(options), game_(*this, ClockSeed()), gate_(this), auto_(game_) {
     setWindowTitle(QString::fromUtf8(kCaption));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     game_.Files.ReadIniFile(game_.Set);
     table_ = new TableView(this, game_, state_);
     setCentralWidget(table_);
+    // The table takes no focus: the window sees every key first.
+    table_->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     BuildMenus();
     BuildPopUp();
     table_->onHandClick = [this](int pos) {
@@ -61,6 +64,7 @@ FrmQuorint::FrmQuorint(const WatchOptions& options, QWidget* parent)
         table_->update();
     };
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ui::SetMainWindowFrame(this);
     Refresh();
 }
 
@@ -99,10 +103,18 @@ void FrmQuorint::Start() {
         WatchNames(game_.Set);
         game_.Set.SiaiSum = static_cast<int16_t>(opt_.autoplay);
         QTimer::singleShot(0, this, [this] {
-            RunEngine([this] { game_.StartGame(); });
+            BeginGame();
             AutoStep();
         });
         return;
+    }
+    if (opt_.report) {
+        // Fires once the splash is up and its loop runs.
+        QTimer::singleShot(0, this, [] {
+            std::fprintf(
+                stderr, "splash shown %.0f ms after the program started\n",
+                std::chrono::duration<double, std::milli>(Clock::now() - ProgramStart()).count());
+        });
     }
     FrmSplash(this).exec();
 }
@@ -110,11 +122,15 @@ void FrmQuorint::Start() {
 void FrmQuorint::StartGameFromMenu() {
     if (game_.GameRunning() || busy_) return;
     if (!RunFrmPlayer(this, game_)) return;
+    BeginGame();
+}
+
+void FrmQuorint::BeginGame() {
     RunEngine([this] { game_.StartGame(); });
 }
 
 void FrmQuorint::OpenRecords() {
-    // The record browser joins here.
+    OpenRecordBrowser(this);
 }
 
 int FrmQuorint::AutoCloseMs() const {

@@ -24,6 +24,11 @@ namespace quorint {
 class FrmQuorint : public QMainWindow, public Screen {
   public:
     explicit FrmQuorint(const WatchOptions& options = {}, QWidget* parent = nullptr);
+    // When main() began, for the start-up figure of --report.
+    static std::chrono::steady_clock::time_point& ProgramStart() {
+        static std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+        return start;
+    }
     ~FrmQuorint() override;
 
     // Shows the window and the splash; in watch mode starts the game instead.
@@ -43,6 +48,8 @@ class FrmQuorint : public QMainWindow, public Screen {
 
     // Menu "ゲーム開始(&S)...": the names dialog, then the game.
     void StartGameFromMenu();
+    // Starts a game with the settings in force (watch mode, tests).
+    void BeginGame();
     // Menu "過去の成績(&P)...": the record browser.
     void OpenRecords();
 

@@ -5,8 +5,33 @@
 
 #include "frm_quorint.h"
 #include "ui/app_start.h"
+#include "ui/desktop_start.h"
+#include "ui/write_warning.h"
+
+namespace {
+constexpr const char* kUsage = R"(Usage: quorint [--desktop] [--autoplay N [--no-pause]]
+
+麻雀ゲーム「Quorint」: riichi mahjong against three computer players. It keeps its
+settings (quorint.ini), records (quorintdat/) and win log in the current folder.
+
+  --desktop      first move into ~/.local/share/quorint (or $XDG_DATA_HOME/quorint),
+                 made if missing; the desktop menu entry starts the program this way
+  --autoplay N   watch N hanchan (1-5) played by the computer for every seat, all hands
+                 face up; the records are written as in a played game and the program
+                 ends when the game does (status 1 if a file could not be written)
+  --no-pause     with --autoplay: no pauses, result windows close at once
+  --report       with --autoplay: print the longest event-loop gap and peak memory
+  --help         this text
+)";
+}  // namespace
 
 int main(int argc, char** argv) {
+    quorint::FrmQuorint::ProgramStart();
+    if (ui::HelpAsked(argc, argv)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    const bool desktop = ui::TakeDesktopOption(argc, argv);
     ui::PrepareApplication();
     QApplication app(argc, argv);
     QString error;
@@ -16,6 +41,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     ui::StartApplication(app);
+    if (desktop) ui::EnterDesktopDataFolderOrWarn("quorint");
+    // Nobody is there to close a box in watch mode.
+    if (options->autoplay > 0) ui::ReportWriteFailuresOnStderr("quorint");
     quorint::FrmQuorint w(*options);
     w.Start();
     const int status = app.exec();
@@ -25,5 +53,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "longest event-loop gap during play: %.1f ms\npeak resident: %ld MB\n",
                      w.LongestGapMs(), usage.ru_maxrss / 1024);
     }
-    return status;
+    return status != 0 ? status : ui::AnyWriteFailed() ? 1 : 0;
 }

@@ -40,7 +40,11 @@ QRect RiverTileRect(int seat, int row, int left, bool sideways) {
 }
 
 QRect WallTileRect(int stack, bool lower) {
-    return {184 + kTileW * (stack - 1), lower ? 322 : 280, kTileW, kFaceH};
+    return {184 + kTileW * (stack - 1), lower ? 286 : 280, kTileW, kFaceH};
+}
+
+QRect UraTileRect(int stack) {
+    return {184 + kTileW * (stack - 1), 328, kTileW, kFaceH};
 }
 
 QRect RiichiStickRect(int seat) {

@@ -37,7 +37,10 @@ inline constexpr int kRiverRowLength = 9;
 
 // The centre: the round panel, the dead wall (upper row, ura row), per-seat score blocks.
 inline constexpr QRect kRoundPanel{216, 188, 160, 68};
-QRect WallTileRect(int stack, bool lower);  // stack 1-7
+// A dead-wall stack (1-7): the lower tile peeks out under the upper one; an ura-dora
+// indicator turned up lies in the row below.
+QRect WallTileRect(int stack, bool lower);
+QRect UraTileRect(int stack);
 QRect RiichiStickRect(int seat);
 QRect BalloonRect(int seat);
 QRect DealerMarkerRect(int seat);

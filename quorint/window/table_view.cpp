@@ -150,11 +150,15 @@ void TableView::PaintWall(QPainter& p) {
     const BaInfo& ba = game_.Ba;
     const int back = 1000 + 154 + game_.Set.PiColor;
     for (int stack = 1; stack <= 7; ++stack) {
-        for (int layer = 0; layer < 2; ++layer) {
-            const WanEntry& e = ba.WanPi[2 * stack - 1 + layer];
-            int state = state_.wall == 1 ? (layer == 0 ? 1 : 0) : e.State;
-            if (state == 0) continue;
-            Draw(p, state == 1 ? back : 1100 + e.Pi, WallTileRect(stack, layer == 1));
+        const WanEntry& upper = ba.WanPi[2 * stack - 1];
+        const WanEntry& lower = ba.WanPi[2 * stack];
+        const int upperState = state_.wall == 1 ? 1 : upper.State;
+        const int lowerState = state_.wall == 1 ? 1 : lower.State;
+        // Lower layer first, so the upper tile lies on it.
+        if (lowerState == 1) Draw(p, back, WallTileRect(stack, true));
+        if (lowerState == 2) Draw(p, 1100 + lower.Pi, UraTileRect(stack));
+        if (upperState != 0) {
+            Draw(p, upperState == 1 ? back : 1100 + upper.Pi, WallTileRect(stack, false));
         }
     }
 }

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "settings_save.h"
+#include "saplomu/engine/settings_file.h"
 
 namespace saplomu {
 
@@ -31,7 +31,7 @@ FrmEnv::FrmEnv(QWidget* parent, const RuleDat& rule, EnvDat& env, bool outsideGa
             [this, &rule, &env, iniFile = std::move(iniFile)] {
                 env.TumoOnly = chkTumoOnly->isChecked() ? 1 : 0;
                 env.Inst = chkInst->isChecked() ? 1 : 0;
-                SaveSettings(this, iniFile, rule, env);
+                WriteIniFile(iniFile, rule, env);  // a failure is told by the write warning
                 accept();
             });
     setMinimumWidth(220);

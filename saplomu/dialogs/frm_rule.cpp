@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "saplomu/engine/settings_file.h"
 #include "saplomu/engine/tile_pool.h"
-#include "settings_save.h"
 #include "ui/messages.h"
 
 namespace saplomu {
@@ -87,7 +87,7 @@ void FrmRule::Close() {
         return;
     }
     rule_ = chosen;
-    SaveSettings(this, iniFile_, rule_, env_);
+    WriteIniFile(iniFile_, rule_, env_);  // a failure is told by the write warning
     accept();
 }
 

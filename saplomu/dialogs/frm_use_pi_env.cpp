@@ -10,9 +10,9 @@
 
 #include "board_look.h"
 #include "core/num_to_str.h"
+#include "saplomu/engine/settings_file.h"
 #include "saplomu/engine/tile_pool.h"
 #include "saplomu/engine/user_patterns.h"
-#include "settings_save.h"
 #include "tile_check.h"
 #include "ui/centre.h"
 #include "ui/messages.h"
@@ -244,7 +244,7 @@ void FrmUsePiEnv::Close() {
         ui::Warn(this, QStringLiteral("枚数が足りません"));
         return;
     }
-    if (editable_) SaveSettings(this, iniFile_, rule_, env_);
+    if (editable_) WriteIniFile(iniFile_, rule_, env_);  // a failure is told by the write warning
     accept();
 }
 

@@ -58,6 +58,9 @@ class Game {
     EnvDat env;
     // Where the win log is written.
     std::filesystem::path workDir = ".";
+    // This game's log got its header; else its wins are not logged (they would stand
+    // under another game's header, or under none).
+    bool agariLogStarted = false;
 
     // Program state.
     int16_t GameMode = 0;  // 0 no game, 1 hanchan just ended, 2 a hand in play
@@ -208,7 +211,6 @@ class Game {
         void ShowWindow(WindowKind w) { Check(), v_.ShowWindow(w), Check(); }
         void SetCaption(std::string_view caption) { v_.SetCaption(caption); }
         void EnableStart(bool enabled) { v_.EnableStart(enabled); }
-        void FileNotWritten(const std::filesystem::path& f) { v_.FileNotWritten(f); }
         void Changed() { v_.Changed(); }
 
       private:
@@ -220,7 +222,6 @@ class Game {
     };
 
     bool ending_ = false;
-    bool logUsable_ = false;      // the win log of this game was started
     int running_ = 0;             // entry points in progress
     int16_t settledHanchan_ = 0;  // the last hanchan whose end was settled
     ViewGate view_;

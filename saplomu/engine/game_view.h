@@ -71,8 +71,6 @@ class GameView {
     virtual void ShowWindow(WindowKind) {}
     virtual void SetCaption(std::string_view caption) { (void)caption; }
     virtual void EnableStart(bool enabled) { (void)enabled; }
-    // The win log could not be started or a win could not be appended; play goes on.
-    virtual void FileNotWritten(const std::filesystem::path& file) { (void)file; }
     // After every completed action: a test hook, and the moment to repaint.
     virtual void Changed() {}
 };

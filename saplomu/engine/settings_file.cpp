@@ -1,9 +1,11 @@
 #include "settings_file.h"
 
+#include "textfile/file_ops.h"
 #include "textfile/text_reader.h"
 #include "textfile/text_writer.h"
 #include "tile_pool.h"
 #include "user_patterns.h"
+#include "winlog/agari_log_writer.h"
 
 namespace saplomu {
 namespace {
@@ -18,6 +20,10 @@ void ReadFlag(textfile::TextReader& in, int16_t& value, int16_t max) {
 void ReadIniFile(const std::filesystem::path& file, RuleDat& rule, EnvDat& env) {
     rule = RuleDat{};
     env = EnvDat{};
+    // Read once at start: the moment to sweep what a killed run left behind.
+    textfile::RemoveStaleTemps(file);
+    textfile::RemoveStaleTemps(
+        winlog::AgariLogPath(winlog::LogSource::Saplomu, file.parent_path()));
     auto in = textfile::TextReader::Open(file);
     if (!in) return;
     ReadFlag(*in, rule.Renchan, 2);
@@ -55,7 +61,7 @@ bool WriteIniFile(const std::filesystem::path& file, const RuleDat& rule, const 
     out.Num(env.Inst).EndLine();
     for (int c = 1; c <= 39; ++c) out.Num(env.UsePi[c]).EndLine();
     for (const std::string& p : env.UserPtn) out.Str(p).EndLine();
-    return out.Save(file);
+    return textfile::KeepUnreadable(file, textfile::BackupPathOf(file)) && out.Save(file);
 }
 
 }  // namespace saplomu

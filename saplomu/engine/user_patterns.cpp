@@ -17,22 +17,25 @@ bool TrimBack(std::string& s) {
     return false;
 }
 
-// Cuts after n characters, never inside one.
-void CutToChars(std::string& s, size_t n) {
-    size_t bytes = 0;
-    for (size_t chars = 0; bytes < s.size() && chars < n; ++chars) {
-        ++bytes;
-        while (bytes < s.size() && (static_cast<unsigned char>(s[bytes]) & 0xC0) == 0x80) ++bytes;
+// The first `max` characters of a valid UTF-8 text.
+std::string FirstChars(const std::string& s, size_t max) {
+    size_t end = 0;
+    for (size_t n = 0; end < s.size() && n < max; ++n) {
+        ++end;
+        while (end < s.size() && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) ++end;
     }
-    s.resize(bytes);
+    return s.substr(0, end);
 }
 }  // namespace
 
 std::string TrimPatternName(std::string_view typed) {
-    std::string s = textfile::SanitizeUserText(typed);
+    // Far more than a name needs even behind many blanks; spares a hostile file's
+    // megabyte name a character-by-character cleaning.
+    constexpr size_t kLookBytes = 1024;
+    std::string s = textfile::SanitizeUserText(typed.substr(0, kLookBytes));
     while (TrimFront(s)) {
     }
-    CutToChars(s, kPatternNameMax);
+    s = FirstChars(s, kPatternNameMax);
     while (TrimBack(s)) {
     }
     return s;
@@ -55,11 +58,10 @@ int FindUserPattern(const EnvDat& env, std::string_view name) {
     return 0;
 }
 
-RegisterResult RegisterUserPattern(EnvDat& env, std::string_view name, const UsePiFlags& usePi,
+RegisterResult RegisterUserPattern(EnvDat& env, std::string_view typed, const UsePiFlags& usePi,
                                    int& slot) {
     slot = 0;
-    const std::string clean = TrimPatternName(name);
-    name = clean;
+    const std::string name = TrimPatternName(typed);
     if (name.empty()) return RegisterResult::NoName;
     slot = FindUserPattern(env, name);
     if (slot != 0) return RegisterResult::Exists;

@@ -9,12 +9,10 @@ namespace saplomu {
 void Game::WriteAgariLog(int mode) {
     const auto file = winlog::AgariLogPath(winlog::LogSource::Saplomu, workDir);
     if (mode == 0) {
-        // A log that could not be moved aside or started takes no wins of this game.
-        logUsable_ = winlog::StartSaplomuLog(file, rule.SpYaku);
-        if (!logUsable_) view_.FileNotWritten(file);
+        agariLogStarted = winlog::StartSaplomuLog(file, rule.SpYaku);
         return;
     }
-    if (!logUsable_) return;
+    if (!agariLogStarted) return;  // the failure was told when the log could not start
     const int winner = AgariSide;
     const PlyDat& w = evalPly;
     winlog::AgariLogRec r;
@@ -58,7 +56,7 @@ void Game::WriteAgariLog(int mode) {
     }
     const std::string_view name = winner == kUser ? "あなた" : "ＣＯＭ";
     r.Midasi = winlog::MakeAgariMidasi(r, name, winlog::AgariMidasiValue(limit, unit, han));
-    if (!winlog::AppendAgariLog(file, r)) view_.FileNotWritten(file);
+    winlog::AppendAgariLog(file, r);
 }
 
 }  // namespace saplomu

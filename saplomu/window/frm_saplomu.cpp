@@ -15,6 +15,7 @@
 #include "saplomu/engine/settings_file.h"
 #include "table_layout.h"
 #include "textfile/file_ops.h"
+#include "ui/fixed_dialog.h"
 #include "ui/messages.h"
 #include "ui/pacing.h"
 
@@ -75,10 +76,8 @@ FrmSaplomu::FrmSaplomu(std::filesystem::path workDir, WatchOptions watch, uint32
     scene_.comFaceUp = watch_.games > 0;
     Draw(DrawPart::Clear, 0, 0);
     setWindowTitle(QStringLiteral("麻雀ゲーム「Saplomu」"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ui::SetMainWindowFrame(this);
 }
 
 FrmSaplomu::~FrmSaplomu() = default;
@@ -335,16 +334,6 @@ void FrmSaplomu::Message(std::string_view title, std::string_view text) {
     }
     QMessageBox box(QMessageBox::Information, Q(title), Q(text), QMessageBox::Ok, this);
     box.exec();
-}
-
-void FrmSaplomu::FileNotWritten(const std::filesystem::path& file) {
-    if (!told_.insert(file).second) return;
-    const QString name = QString::fromStdString(file.filename().string());
-    if (watch_.games > 0) {
-        std::fprintf(stderr, "%s could not be written\n", name.toLocal8Bit().constData());
-        return;
-    }
-    ui::Warn(this, QStringLiteral("「%1」に書き込めませんでした。").arg(name));
 }
 
 void FrmSaplomu::SetCaption(std::string_view caption) {

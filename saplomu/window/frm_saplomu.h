@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <filesystem>
 #include <memory>
-#include <set>
 
 #include "input_drop.h"
 #include "saplomu/engine/auto_player.h"
@@ -55,7 +54,6 @@ class FrmSaplomu : public QMainWindow, public GameView {
     void Message(std::string_view title, std::string_view text) override;
     void ShowWindow(WindowKind kind) override;
     void SetCaption(std::string_view caption) override;
-    void FileNotWritten(const std::filesystem::path& file) override;
     void EnableStart(bool enabled) override;
     void Changed() override;
 
@@ -90,7 +88,6 @@ class FrmSaplomu : public QMainWindow, public GameView {
     int gamesLeft_ = 0;
     QPointer<QDialog> openWindow_;
     QTimer warm_;  // draws the table's pictures ahead, one per turn of the event loop
-    std::set<std::filesystem::path> told_;  // files named to the user in this run
 
     QAction* mnuFileStart = nullptr;
     QAction* mnuFileEnd = nullptr;

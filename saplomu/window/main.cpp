@@ -9,8 +9,25 @@
 #include "frm_saplomu.h"
 #include "run_report.h"
 #include "ui/app_start.h"
+#include "ui/desktop_start.h"
+#include "ui/write_warning.h"
 
 namespace {
+constexpr const char* kUsage = R"(Usage: saplomu [--desktop] [--autoplay N [--no-pause]]
+
+麻雀ゲーム「Saplomu」: two-player riichi mahjong against the computer. It keeps its
+settings (saplomu.ini) and win log (Saplomuアガリ.csv) in the current folder.
+
+  --desktop      first move into ~/.local/share/saplomu (or $XDG_DATA_HOME/saplomu),
+                 made if missing; the desktop menu entry starts the program this way
+  --autoplay N   watch N games of five hanchan played by the computer for both sides,
+                 both hands face up; the win log is written as in a played game and the
+                 program ends when the games do (status 1 if a file could not be written)
+  --no-pause     with --autoplay: no pauses, result windows close at once
+  --report       print the start-up time, the longest event-loop hold and memory use
+  --help         this text
+)";
+
 // "--autoplay N" (watch mode: N games played by the computer for both sides),
 // "--no-pause" and "--report" (figures of the run on stderr); false on anything else.
 bool ParseArgs(int argc, char** argv, saplomu::WatchOptions& w, bool& watchMode, bool& report) {
@@ -35,10 +52,15 @@ bool ParseArgs(int argc, char** argv, saplomu::WatchOptions& w, bool& watchMode,
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (ui::HelpAsked(argc, argv)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    const bool desktop = ui::TakeDesktopOption(argc, argv);
     saplomu::WatchOptions watch;
     bool watchMode = false, report = false;
     if (!ParseArgs(argc, argv, watch, watchMode, report)) {
-        std::fprintf(stderr, "usage: saplomu [--autoplay N] [--no-pause] [--report]\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     QElapsedTimer sinceStart;
@@ -48,6 +70,9 @@ int main(int argc, char** argv) {
     std::optional<saplomu::RunReport> figures;
     if (report) figures.emplace(sinceStart);
     ui::StartApplication(app);
+    if (desktop) ui::EnterDesktopDataFolderOrWarn("saplomu");
+    // Nobody is there to close a box in watch mode.
+    if (watchMode) ui::ReportWriteFailuresOnStderr("saplomu");
     const auto seed =
         static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
     saplomu::FrmSaplomu w(".", watch, seed);
@@ -57,5 +82,6 @@ int main(int argc, char** argv) {
         figures->Started();
     }
     if (watchMode && watch.games == 0) return 0;
-    return app.exec();
+    const int status = app.exec();
+    return status != 0 ? status : ui::AnyWriteFailed() ? 1 : 0;
 }

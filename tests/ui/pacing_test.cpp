@@ -1,5 +1,5 @@
-// The games' pause: it returns, lets other events run (the window repaints), and holds
-// back user input until it is over, without losing it.
+// The games' pause: it returns, lets other events run (the window repaints), and drops
+// user input made meanwhile, so that none of it acts after the pause.
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -28,9 +28,9 @@ class PacingTest : public QObject {
     Q_OBJECT
   private slots:
     void otherEventsRunDuringTheWait();
-    void postedInputWaitsUntilAfterThePause();
-    void inputSentDuringThePauseArrivesAfterIt();
-    void nestedPausesHoldInputUntilTheOuterEnds();
+    void postedInputIsDropped();
+    void inputSentDuringThePauseIsDropped();
+    void nestedPausesDropInput();
     void aDialogOpenedDuringThePauseTakesClicks();
     void oddDurationsReturn_data();
     void oddDurationsReturn();
@@ -43,17 +43,17 @@ void PacingTest::otherEventsRunDuringTheWait() {
     QVERIFY(ran);
 }
 
-void PacingTest::postedInputWaitsUntilAfterThePause() {
+void PacingTest::postedInputIsDropped() {
     InputCounter w;
     w.show();
     QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier));
     ui::WaitSec(0.05);
     QCOMPARE(w.keys, 0);
     QCoreApplication::processEvents();
-    QCOMPARE(w.keys, 1);
+    QCOMPARE(w.keys, 0);
 }
 
-void PacingTest::inputSentDuringThePauseArrivesAfterIt() {
+void PacingTest::inputSentDuringThePauseIsDropped() {
     InputCounter w;
     w.resize(50, 50);
     w.show();
@@ -66,10 +66,10 @@ void PacingTest::inputSentDuringThePauseArrivesAfterIt() {
     QCOMPARE(seenInside, 0);
     QCOMPARE(w.clicks, 0);
     QCoreApplication::processEvents();
-    QCOMPARE(w.clicks, 1);
+    QCOMPARE(w.clicks, 0);
 }
 
-void PacingTest::nestedPausesHoldInputUntilTheOuterEnds() {
+void PacingTest::nestedPausesDropInput() {
     InputCounter w;
     w.show();
     int afterInner = -1;
@@ -83,7 +83,7 @@ void PacingTest::nestedPausesHoldInputUntilTheOuterEnds() {
     QCOMPARE(afterInner, 0);
     QCOMPARE(w.keys, 0);
     QCoreApplication::processEvents();
-    QCOMPARE(w.keys, 1);
+    QCOMPARE(w.keys, 0);
 }
 
 void PacingTest::aDialogOpenedDuringThePauseTakesClicks() {
@@ -92,7 +92,7 @@ void PacingTest::aDialogOpenedDuringThePauseTakesClicks() {
         WhenModal<QMessageBox>([&](QMessageBox* box) {
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
             clicked = !box->isVisible();
-            if (!clicked) box->reject();  // the click was held: close it anyway
+            if (!clicked) box->reject();  // the click was dropped: close it anyway
         });
         ui::Notice(nullptr, QStringLiteral("お知らせ"));
         answered = true;
@@ -118,7 +118,7 @@ void PacingTest::oddDurationsReturn() {
     ui::WaitSec(seconds);
     QCOMPARE(w.keys, 0);
     QCoreApplication::processEvents();
-    QCOMPARE(w.keys, 1);
+    QCOMPARE(w.keys, 0);
 }
 
 QTEST_MAIN(PacingTest)

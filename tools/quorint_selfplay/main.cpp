@@ -1,5 +1,6 @@
 // Plays hanchan of the four-player game headless, the computer thinking for every
-// seat, and prints one JSON line of statistics.
+// seat, and prints one JSON line of statistics. Each file that could not be written is
+// named on stderr, and the exit status is then 1.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "game.h"
 #include "headless_screen.h"
 #include "help_text.h"
+#include "textfile/failed_files.h"
 
 namespace {
 
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
     }
     if (hanchan < 1) return Usage();
 
+    textfile::FailedFiles failed("quorint-selfplay");
     Stats st;
     StatScreen screen;
     quorint::Game g(screen, seed);
@@ -143,5 +146,6 @@ int main(int argc, char** argv) {
         st.placeSum[3] / double(std::max(1L, st.hanchan)),
         st.placeSum[4] / double(std::max(1L, st.hanchan)), secs, st.hands / secs, st.hanchan / secs,
         median, screen.thinkErrors.size(), g.Files.WriteFailures);
-    return 0;
+    // Lost records are a failure, even though play went on.
+    return failed.Failures() > 0 ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 // saplomu-selfplay: plays whole games headless with the COM's thinking on both sides
-// and prints one JSON line of statistics.
+// and prints one JSON line of statistics. Each file that could not be written is named
+// on stderr, and the exit status is then 1.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "help_text.h"
 #include "saplomu/engine/auto_player.h"
 #include "saplomu/engine/game.h"
+#include "textfile/failed_files.h"
 
 namespace {
 
@@ -122,6 +124,7 @@ int main(int argc, char** argv) {
     }
     if (games < 1) return Usage();
 
+    textfile::FailedFiles failed("saplomu-selfplay");
     Stats s;
     std::vector<float> thinkTimes;
     const auto t0 = std::chrono::steady_clock::now();
@@ -155,10 +158,11 @@ int main(int argc, char** argv) {
         "\"com\":{\"ron\":%ld,\"tsumo\":%ld,\"deal_ins\":%ld,\"riichi\":%ld,\"calls\":%ld,"
         "\"avg_points_per_hanchan\":%.3f},"
         "\"seconds\":%.3f,\"games_per_sec\":%.2f,\"hands_per_sec\":%.1f,"
-        "\"decisions_timed\":%zu,\"median_decision_us\":%.1f}\n",
+        "\"decisions_timed\":%zu,\"median_decision_us\":%.1f,\"write_failures\":%d}\n",
         games, seed, s.hanchan, s.hands, s.draws, s.ron[kUser], s.tsumo[kUser], s.dealIn[kUser],
         s.riichi[kUser], s.calls[kUser], s.points[kUser] / hc, s.ron[kCom], s.tsumo[kCom],
         s.dealIn[kCom], s.riichi[kCom], s.calls[kCom], s.points[kCom] / hc, secs, games / secs,
-        s.hands / secs, thinkTimes.size(), median);
-    return 0;
+        s.hands / secs, thinkTimes.size(), median, failed.Failures());
+    // Lost records are a failure, even though play went on.
+    return failed.Failures() > 0 ? 1 : 0;
 }

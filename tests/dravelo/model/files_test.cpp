@@ -1,10 +1,19 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "dravelo/model/data_file.h"
 #include "dravelo/model/dravelo_ini.h"
 #include "entry_helper.h"
 #include "tests/support/temp_folder.h"
+#include "textfile/file_ops.h"
+#include "textfile/unprivileged.h"
+#include "textfile/write_failure.h"
 
 namespace dravelo {
 namespace {
@@ -91,6 +100,131 @@ TEST_F(FilesTest, ShortFileKeepsWhatReadAndSaveKeepsABackup) {
     EXPECT_TRUE(WriteDataFile("half", rd.list, rd.exists && !rd.complete));
     EXPECT_EQ(ReadBytes("dravelodat/half.dat.bak"), full.substr(0, p));
     EXPECT_TRUE(ReadDataFile("half").complete);
+}
+
+// Every existing file that did not read back as ten valid records is kept as .bak,
+// by a rename that neither reads it nor follows a symlink.
+TEST_F(FilesTest, SaveKeepsWhatDidNotReadBack) {
+    DataList ten;
+    for (int i = 1; i <= kDataSlots; ++i) ten[i] = SomeRec("x");
+    ASSERT_TRUE(WriteDataFile("good", ten, false));
+    const std::string valid = ReadBytes("dravelodat/good.dat");
+    WriteBytes("../outside.dat", valid);
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+        bool backup;
+    };
+    const Case cases[] = {
+        {"ten valid records", [&](const fs::path& p) { WriteBytes(p, valid); }, false},
+        {"over the size limit",
+         [](const fs::path& p) { WriteBytes(p, std::string(textfile::kMaxFileBytes + 1, '1')); },
+         true},
+        {"a symlink loop", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }, true},
+        {"a symlink to a valid file elsewhere",
+         [&](const fs::path& p) { fs::create_symlink(dir_ / "outside.dat", p); }, false},
+        {"a first line of 100,000 values",
+         [](const fs::path& p) {
+             std::string line;
+             for (int i = 0; i < 100000; ++i) line += "0,";
+             WriteBytes(p, line + "0\r\n");
+         },
+         true},
+        {"refused records",
+         [&](const fs::path& p) {
+             // Five of a tile: complete by value count, refused by the record check.
+             std::string bytes = valid;
+             bytes.replace(bytes.find("3,0,0"), 1, "5");
+             WriteBytes(p, bytes);
+         },
+         true},
+        {"ten records and more", [&](const fs::path& p) { WriteBytes(p, valid + "1\r\n"); }, true},
+    };
+    for (const Case& c : cases) {
+        const fs::path path = "dravelodat/case.dat", bak = "dravelodat/case.dat.bak";
+        fs::remove(path);
+        fs::remove(bak);
+        c.plant(path);
+        const std::string before = fs::is_symlink(path) ? "" : ReadBytes(path);
+        const bool wasLink = fs::is_symlink(path);
+        EXPECT_TRUE(WriteDataFile("case", ten, false)) << c.name;
+        EXPECT_TRUE(ReadDataFile("case").complete) << c.name;
+        EXPECT_FALSE(fs::is_symlink(path)) << c.name;
+        ASSERT_EQ(fs::exists(fs::symlink_status(bak)), c.backup) << c.name;
+        if (c.backup) {
+            EXPECT_EQ(fs::is_symlink(bak), wasLink) << c.name;
+            if (!wasLink) {
+                EXPECT_EQ(ReadBytes(bak), before) << c.name;
+            }
+        }
+    }
+    EXPECT_EQ(ReadBytes("../outside.dat"), valid);
+}
+
+TEST_F(FilesTest, NoSaveWhereTheBackupCannotBeMade) {
+    fs::create_directories("dravelodat/damaged.dat.bak/x");  // the backup name is taken
+    WriteBytes("dravelodat/damaged.dat", "\"only a comment\"\r\n");
+    std::vector<fs::path> told;
+    textfile::SetWriteFailureHandler([&](const fs::path& p) { told.push_back(p); });
+    DataList list;
+    const bool saved = WriteDataFile("damaged", list, false);
+    textfile::SetWriteFailureHandler({});
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadBytes("dravelodat/damaged.dat"), "\"only a comment\"\r\n");
+    EXPECT_EQ(told, std::vector<fs::path>{DataFilePath("damaged")});
+}
+
+// A save that fails after the backup puts the damaged file back, and never an older
+// backup in place of a file that was not there.
+TEST_F(FilesTest, AFailedSaveRestoresOnlyWhatItMoved) {
+    fs::create_directories("dravelodat");
+    const auto failingSave = [](const char* name, bool keepBackup) {
+        // A file-size limit makes the write fail, for root as well.
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = 1024;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        const bool ok = WriteDataFile(name, DataList{}, keepBackup);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        return ok;
+    };
+    WriteBytes("dravelodat/damaged.dat", "\"cut short\"\r\n");
+    EXPECT_FALSE(failingSave("damaged", false));
+    EXPECT_EQ(ReadBytes("dravelodat/damaged.dat"), "\"cut short\"\r\n");
+
+    WriteBytes("dravelodat/gone.dat.bak", "older backup");
+    EXPECT_FALSE(failingSave("gone", true));
+    EXPECT_FALSE(fs::exists("dravelodat/gone.dat"));
+    EXPECT_EQ(ReadBytes("dravelodat/gone.dat.bak"), "older backup");
+}
+
+TEST_F(FilesTest, AFileWithoutReadPermissionIsKept) {
+    fs::create_directories("dravelodat");
+    ::chmod("dravelodat", 0777);
+    WriteBytes("dravelodat/secret.dat", "bytes the user cannot read");
+    ::chmod("dravelodat/secret.dat", 0);
+    const bool saved = textfile::testing::RunUnprivileged([] {
+        const DataFileRead rd = ReadDataFile("secret");
+        return rd.exists && !rd.complete && WriteDataFile("secret", rd.list, false);
+    });
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(ReadBytes("dravelodat/secret.dat.bak"), "bytes the user cannot read");
+    EXPECT_TRUE(ReadDataFile("secret").complete);
+}
+
+TEST_F(FilesTest, StartRemovesOnlyStaleTemporariesOfDataFiles) {
+    fs::create_directories("dravelodat");
+    const std::vector<fs::path> stale = {"dravelo.ini.tmpAbC123", "dravelodat/手役.dat.tmpq1w2e3"};
+    const std::vector<fs::path> kept = {"dravelodat/手役.dat", "dravelodat/手役.dat.bak",
+                                        "dravelodat/a.b.dat.tmpq1w2e3", "quorint.ini.tmpAbC123"};
+    for (const auto& p : stale) WriteBytes(p, "x");
+    for (const auto& p : kept) WriteBytes(p, "x");
+    ReadIniFile("dravelo.ini");
+    for (const auto& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
+    for (const auto& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
 }
 
 TEST_F(FilesTest, HostileNamesAndJunkTouchNothingOutside) {

@@ -490,6 +490,19 @@ void ResultWindowsTest::kirokuShowsFinishedHanchanAndTiedTops() {
     FrmKiroku d2(nullptr, small.g, 0);
     d2.show();
     QVERIFY(d.height() - d2.height() >= 3 * 24);
+    // Centred on the main window, then a little lower.
+    QWidget main;
+    main.setGeometry(40, 40, 640, 560);
+    main.show();
+    QPoint offset;
+    WhenModal<FrmKiroku>([&](FrmKiroku* k) {
+        offset = k->frameGeometry().center() - main.frameGeometry().center();
+        k->accept();
+    });
+    FrmKiroku(&main, r.g, 2).exec();
+    // (within the rounding of odd sizes)
+    QVERIFY2(std::abs(offset.x()) <= 2 && std::abs(offset.y() - 175 / 15) <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
 }
 
 void ResultWindowsTest::resultWindowsCloseFromOutside() {

@@ -90,6 +90,11 @@ TEST_F(IniTest, AnyValueOutOfRangeResetsEverything) {
         {"rule 6 at 4", file("4", "あなた", "一郎"), true},
         {"rule 6 negative", file("-1", "あなた", "一郎"), true},
         {"user name of four", file("2", "あなたは", "一郎"), true},
+        // The name becomes part of a record file's name.
+        {"user name a path", file("2", "/x", "一郎"), true},
+        {"user name a parent folder", file("2", "..", "一郎"), true},
+        {"user name with a digit", file("2", "あ1", "一郎"), true},
+        {"user name that is a path", file("2", "a/b", "一郎"), true},
         {"long opponent name stays", file("2", "あなた", "一二三四五"), false},
     };
     for (const Case& c : cases) {

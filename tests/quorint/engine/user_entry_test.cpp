@@ -2,12 +2,16 @@
 // and the rulings the window review asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <vector>
 
 #include "auto_player.h"
 #include "game_records.h"
 #include "scripted_table.h"
+#include "textfile/write_failure.h"
 
 namespace quorint::test {
 namespace {
@@ -250,6 +254,29 @@ TEST(WinLog, YakumanWinWritesNoIppatsu) {
     EXPECT_EQ(MakeAgariLogRec(g, e).Ippatu, 1);
     e.ResKind = core::kResMan;
     EXPECT_EQ(MakeAgariLogRec(g, e).Ippatu, 0);
+}
+
+// The user is told which file could not be written: a folder that is a plain file.
+TEST(GameFilesFailures, NameTheFileThatCouldNotBeWritten) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("quorint-not-a-folder-" + std::to_string(std::random_device{}()));
+    { std::ofstream(file) << "x"; }
+    std::vector<std::filesystem::path> told;
+    textfile::SetWriteFailureHandler([&](const std::filesystem::path& p) { told.push_back(p); });
+    GameFiles f;
+    f.Dir = file;
+    Settings s;
+    SetDefaultIni(s);
+    s.PlyName[1] = "あなた";
+    f.StartGame(s);
+    EXPECT_EQ(f.WriteFailures, 2);
+    EXPECT_NE(std::find(told.begin(), told.end(), f.WinLogPath()), told.end());
+    told.clear();
+    f.SaveRecord(s, RecordLine{"H", "26/01/01", 1, 0, {}, ""});
+    EXPECT_EQ(f.WriteFailures, 3);
+    EXPECT_NE(std::find(told.begin(), told.end(), RecordFilePath(file, 0, "あなた")), told.end());
+    textfile::SetWriteFailureHandler({});
+    std::filesystem::remove(file);
 }
 
 }  // namespace

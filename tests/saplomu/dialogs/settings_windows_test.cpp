@@ -151,8 +151,9 @@ class SettingsWindowsTest : public QObject {
     // A settings file that cannot be written is named once; the settings still apply.
     void unwritableSettingsAreReportedOnce() {
         QTemporaryDir dir;
-        const auto blocked = std::filesystem::path(dir.path().toStdString()) / "saplomu.ini";
-        std::filesystem::create_directory(blocked);  // a folder where the file should be
+        // The folder is gone: nothing can be written there.
+        const auto blocked =
+            std::filesystem::path(dir.path().toStdString()) / "gone" / "saplomu.ini";
         RuleDat rule;
         EnvDat env;
         int boxes = 0;
@@ -160,15 +161,20 @@ class SettingsWindowsTest : public QObject {
         for (int round = 0; round < 2; ++round) {
             FrmEnv w(nullptr, rule, env, true, blocked);
             w.show();
-            WhenModal<QMessageBox>([&](QMessageBox* box) {
-                ++boxes;
-                text = box->windowTitle() + "|" + box->text();
-                box->button(QMessageBox::Ok)->click();
-            });
             Find<QCheckBox>(&w, "chkInst")->click();
             Find<QPushButton>(&w, "cmdClose")->click();
             QVERIFY(!w.isVisible());
+            // The warning waits in the event queue until the code that failed has finished.
+            if (round == 0) {
+                WhenModal<QMessageBox>([&](QMessageBox* box) {
+                    ++boxes;
+                    text = box->windowTitle() + "|" + box->text();
+                    box->button(QMessageBox::Ok)->click();
+                });
+                QTRY_COMPARE(boxes, 1);
+            }
         }
+        QTest::qWait(50);
         QCOMPARE(boxes, 1);
         QVERIFY2(text.startsWith("☆☆ 警告 ☆☆|") && text.contains("saplomu.ini"), qPrintable(text));
         QCOMPARE(env.Inst, 1);  // toggled twice, kept in memory

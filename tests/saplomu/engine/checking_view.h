@@ -34,7 +34,6 @@ class CheckingView : public GameView {
         if (onPause) onPause(seconds);
     }
     void EnableStart(bool enabled) override { startEnabled = enabled; }
-    void FileNotWritten(const std::filesystem::path& f) override { notWritten.push_back(f); }
     void Draw(DrawPart part, int side, int pos) override {
         if (recordDraws) draws.push_back({part, side, pos});
     }
@@ -51,7 +50,6 @@ class CheckingView : public GameView {
     bool recordDraws = false;
     std::vector<DrawCall> draws;
     int startEnabled = -1;
-    std::vector<std::filesystem::path> notWritten;
 
     std::vector<PaidWin> wins;
     core::AgariSit winSit;  // what the rules core saw for the last settled win

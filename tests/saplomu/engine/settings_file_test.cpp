@@ -8,6 +8,7 @@
 #include "saplomu/engine/user_patterns.h"
 #include "tests/support/temp_folder.h"
 #include "textfile/cp932.h"
+#include "textfile/file_ops.h"
 
 namespace saplomu::testing {
 namespace {
@@ -120,6 +121,34 @@ TEST_F(IniFileTest, PoolTooSmallForAHandKeepsEveryTile) {
     ReadIniFile(file_, rule, env);
     EXPECT_EQ(env.UsePi[11], 1);
     EXPECT_EQ(env.UsePi[19], 0);
+}
+
+TEST_F(IniFileTest, PatternNamesAreHeldToTheNameBox) {
+    std::vector<std::string> v = DefaultLines();
+    const std::string flags = "1111111---111111111-000000000-000000000";
+    std::string huge;
+    for (int i = 0; i < 1000000; ++i) huge += "字";
+    v[45] = "\"" + flags + huge + "\"";
+    v[46] = "\"" + flags + "　長い名前の練習パターンで二十文字を越える名前\"";
+    WriteRaw(textfile::Utf8ToCp932(Lines(v)).value());
+    ReadIniFile(file_, rule, env);
+    ASSERT_EQ(UserPatternCount(env), 2);
+    std::string full;
+    for (size_t i = 0; i < kPatternNameMax; ++i) full += "字";
+    EXPECT_EQ(UserPatternName(env.UserPtn[0]), full);
+    // Sixteen characters, the name box's length; the leading blank goes.
+    EXPECT_EQ(UserPatternName(env.UserPtn[1]), "長い名前の練習パターンで二十文字");
+}
+
+TEST_F(IniFileTest, StartRemovesOnlyItsOwnStaleTemporaries) {
+    const std::vector<std::string> stale = {"saplomu.ini.tmpAbC123", "Saplomuアガリ.csv.tmpq1w2e3"};
+    const std::vector<std::string> kept = {"quorint.ini.tmpAbC123", "saplomu.ini.bak",
+                                           "Saplomuアガリ.csv"};
+    for (const auto& n : stale) std::ofstream(dir_ / textfile::FilePath(n)) << "x";
+    for (const auto& n : kept) std::ofstream(dir_ / textfile::FilePath(n)) << "x";
+    ReadIniFile(file_, rule, env);
+    for (const auto& n : stale) EXPECT_FALSE(std::filesystem::exists(dir_ / textfile::FilePath(n)));
+    for (const auto& n : kept) EXPECT_TRUE(std::filesystem::exists(dir_ / textfile::FilePath(n)));
 }
 
 TEST_F(IniFileTest, HostileBytesNeverCrash) {

@@ -97,6 +97,16 @@ TEST(UserPatterns, RegisterTrimOverwriteLimitAndDelete) {
     EXPECT_EQ(RegisterUserPattern(env, "p21", f, slot), RegisterResult::Full);
 
     EnvDat three;
+    // A typed name longer than the name box is cut, as one read from the file is; the
+    // cut name finds its stored twin.
+    const std::string typed = "　" + std::string(kPatternNameMax, 'x') + "yz";
+    ASSERT_EQ(RegisterUserPattern(three, typed, f, slot), RegisterResult::Stored);
+    EXPECT_EQ(UserPatternName(three.UserPtn[0]), std::string(kPatternNameMax, 'x'));
+    EXPECT_EQ(RegisterUserPattern(three, std::string(kPatternNameMax, 'x') + "w", f, slot),
+              RegisterResult::Exists);
+    EXPECT_EQ(TrimPatternName(std::string(kPatternNameMax - 1, 'x') + "　" + "y"),
+              std::string(kPatternNameMax - 1, 'x'));
+    DeleteUserPattern(three, 1);
     for (std::string_view n : {"a", "b", "c"}) RegisterUserPattern(three, n, f, slot);
     DeleteUserPattern(three, 1);
     EXPECT_EQ(UserPatternCount(three), 2);

@@ -5,6 +5,7 @@
 
 #include "saplomu/engine/auto_player.h"
 #include "scripted_hand.h"
+#include "textfile/write_failure.h"
 #include "winlog/agari_log_writer.h"
 
 namespace saplomu::testing {
@@ -135,6 +136,7 @@ TEST(ViewState, UserCannotActWhileResultWindowsAreOpen) {
     EXPECT_GT(windows, 10);
     EXPECT_EQ(actable, 0);
     EXPECT_EQ(staleChanges, 0);
+    textfile::SetWriteFailureHandler({});
     std::filesystem::remove_all(dir);
 }
 
@@ -145,6 +147,9 @@ TEST(WinLogFailure, IsReportedAndPlayGoesOn) {
                      ("saplomu_log_failure_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    std::vector<std::filesystem::path> notWritten;
+    textfile::SetWriteFailureHandler(
+        [&](const std::filesystem::path& f) { notWritten.push_back(f); });
     {
         CheckingView view;
         Game g(view, 11);
@@ -152,10 +157,13 @@ TEST(WinLogFailure, IsReportedAndPlayGoesOn) {
         g.workDir = dir / "missing";
         AutoPlayer user(g);
         ASSERT_TRUE(user.PlayGame());
-        ASSERT_EQ(view.notWritten.size(), 1u) << "only the start: no win is written";
-        EXPECT_EQ(view.notWritten[0].filename(), winlog::kSaplomuLogName);
+        ASSERT_FALSE(notWritten.empty());
+        for (const auto& f : notWritten) EXPECT_EQ(f.filename(), winlog::kSaplomuLogName);
+        EXPECT_FALSE(
+            std::filesystem::exists(winlog::AgariLogPath(winlog::LogSource::Saplomu, g.workDir)));
         EXPECT_FALSE(view.wins.empty());
     }
+    notWritten.clear();
     {
         CheckingView view;
         Game g(view, 12);
@@ -172,9 +180,10 @@ TEST(WinLogFailure, IsReportedAndPlayGoesOn) {
         };
         AutoPlayer user(g);
         ASSERT_TRUE(user.PlayGame());
-        EXPECT_EQ(view.notWritten.size(), view.wins.size());
+        EXPECT_EQ(notWritten.size(), view.wins.size());
         EXPECT_FALSE(view.wins.empty());
     }
+    textfile::SetWriteFailureHandler({});
     std::filesystem::remove_all(dir);
 }
 

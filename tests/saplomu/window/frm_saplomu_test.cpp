@@ -9,6 +9,7 @@
 #include "core/notation.h"
 #include "table_driver.h"
 #include "textfile/file_ops.h"
+#include "ui/write_warning.h"
 #include "winlog/agari_log_reader.h"
 #include "winlog/agari_log_writer.h"
 
@@ -39,7 +40,10 @@ class FrmSaplomuTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void initTestCase() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        ui::InstallWriteWarning();
+    }
 
     // Each menu opens its window; outside a game the settings can be changed.
     void menusOpenTheirWindows() {
@@ -317,10 +321,10 @@ class FrmSaplomuTest : public QObject {
         std::filesystem::create_directories(log);
         std::filesystem::create_directories(textfile::BackupPathOf(log) / "kept");
         QVERIFY(t.Start(1, {"123456789m11p567s", kComHand, kIndicators, ""}));
-        const QString told = QStringLiteral("「Saplomuアガリ.csv」に書き込めませんでした。");
-        QCOMPARE(t.seen, QStringList{told});
+        const auto told = [&] { return t.seen.filter(QStringLiteral("Saplomuアガリ.csv")).size(); };
+        QTRY_COMPARE(told(), 1);
         t.PopUp([&] { t.Key(Qt::Key_Up); }, "mnuAgari");
-        QCOMPARE(t.seen.count(told), 1);
+        QCOMPARE(told(), 1);
         QVERIFY(t.seen.contains(QStringLiteral("frmYaku")));
         QVERIFY(std::filesystem::is_directory(log));
         QCOMPARE(t.G().GameMode, int16_t(2));
