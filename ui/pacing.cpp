@@ -11,32 +11,11 @@
 #include <cmath>
 #include <thread>
 
+#include "user_input.h"
+
 namespace ui {
 namespace {
 constexpr double kLongestWaitSec = 3600.0;  // a pause never holds the window longer
-
-bool IsUserInput(QEvent::Type type) {
-    switch (type) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TouchCancel:
-        case QEvent::TabletPress:
-        case QEvent::TabletMove:
-        case QEvent::TabletRelease:
-            return true;
-        default:
-            return false;
-    }
-}
 
 // Input that reaches the program during a pause is dropped, never delivered afterwards:
 // a click made while the computer plays must not act on the user's next turn. The event

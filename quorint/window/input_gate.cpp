@@ -4,31 +4,9 @@
 #include <QEvent>
 #include <QWindow>
 
+#include "ui/user_input.h"
+
 namespace quorint {
-namespace {
-bool IsUserInput(QEvent::Type type) {
-    switch (type) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TabletPress:
-        case QEvent::TabletMove:
-        case QEvent::TabletRelease:
-            return true;
-        default:
-            return false;
-    }
-}
-}  // namespace
 
 InputGate::InputGate(QWidget* mainWindow) : main_(mainWindow) {
     QCoreApplication::instance()->installEventFilter(this);
@@ -46,7 +24,7 @@ bool InputGate::ForMainWindow(QObject* receiver) const {
 }
 
 bool InputGate::eventFilter(QObject* receiver, QEvent* event) {
-    if (!closed_ || !IsUserInput(event->type()) || !ForMainWindow(receiver)) return false;
+    if (!closed_ || !ui::IsUserInput(event->type()) || !ForMainWindow(receiver)) return false;
     ++dropped_;
     return true;
 }

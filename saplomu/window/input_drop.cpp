@@ -4,31 +4,9 @@
 #include <QEvent>
 #include <QWindow>
 
+#include "ui/user_input.h"
+
 namespace saplomu {
-namespace {
-bool IsUserInput(QEvent::Type type) {
-    switch (type) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TabletPress:
-        case QEvent::TabletMove:
-        case QEvent::TabletRelease:
-            return true;
-        default:
-            return false;
-    }
-}
-}  // namespace
 
 InputDrop::Scope::Scope(InputDrop& d) : d_(d) {
     if (d_.depth_++ == 0) QCoreApplication::instance()->installEventFilter(&d_);
@@ -48,7 +26,7 @@ InputDrop::Scope::~Scope() {
 }
 
 bool InputDrop::eventFilter(QObject* receiver, QEvent* event) {
-    if (!IsUserInput(event->type())) return false;
+    if (!ui::IsUserInput(event->type())) return false;
     if (auto* w = qobject_cast<QWidget*>(receiver)) return w->window() == window_;
     if (auto* win = qobject_cast<QWindow*>(receiver)) return win == window_->windowHandle();
     return false;
