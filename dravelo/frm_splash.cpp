@@ -1,10 +1,10 @@
 #include "frm_splash.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include "ui/pictures.h"
+#include "ui/splash_felt.h"
 
 namespace dravelo {
 namespace {
@@ -16,12 +16,7 @@ QPixmap SplashPicture(qreal dpr) {
     pm.setDevicePixelRatio(dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, size.height());
-    g.setColorAt(0, QColor(22, 102, 62));
-    g.setColorAt(1, QColor(10, 62, 36));
-    p.fillRect(QRect(QPoint(0, 0), size), g);
-    p.setPen(QPen(QColor(214, 180, 90), 3));
-    p.drawRect(QRectF(6, 6, size.width() - 12, size.height() - 12));
+    ui::PaintSplashFelt(p, size, QColor(22, 102, 62), QColor(10, 62, 36));
     QFont f = p.font();
     f.setPixelSize(40);
     f.setBold(true);

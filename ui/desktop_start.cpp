@@ -25,7 +25,7 @@ bool TakeDesktopOption(int& argc, char** argv) {
 
 std::filesystem::path DesktopDataFolder(std::string_view name) {
     namespace fs = std::filesystem;
-    // The base directory specification ignores relative values.
+    // A relative XDG_DATA_HOME is invalid and must be ignored.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
         const fs::path base(xdg);
         if (base.is_absolute()) return base / fs::path(name);

@@ -3,13 +3,13 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include "dialog_size.h"
 #include "ui/centre.h"
 #include "ui/pictures.h"
+#include "ui/splash_felt.h"
 
 namespace quorint {
 namespace {
@@ -21,12 +21,7 @@ QPixmap SplashPicture(qreal dpr) {
     pm.setDevicePixelRatio(dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, size.height());
-    g.setColorAt(0, QColor(24, 96, 70));
-    g.setColorAt(1, QColor(10, 52, 38));
-    p.fillRect(QRect(QPoint(0, 0), size), g);
-    p.setPen(QPen(QColor(214, 180, 90), 3));
-    p.drawRect(QRectF(6, 6, size.width() - 12, size.height() - 12));
+    ui::PaintSplashFelt(p, size, QColor(24, 96, 70), QColor(10, 52, 38));
     QFont f = p.font();
     f.setPixelSize(40);
     f.setBold(true);

@@ -1,6 +1,5 @@
 #include "frm_splash.h"
 
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -8,6 +7,7 @@
 #include "core/yaku_table.h"
 #include "ui/centre.h"
 #include "ui/pictures.h"
+#include "ui/splash_felt.h"
 
 namespace saplomu {
 namespace {
@@ -19,12 +19,7 @@ QPixmap SplashPicture(qreal dpr) {
     pm.setDevicePixelRatio(dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, size.height());
-    g.setColorAt(0, QColor(22, 102, 62));
-    g.setColorAt(1, QColor(10, 62, 36));
-    p.fillRect(QRect(QPoint(0, 0), size), g);
-    p.setPen(QPen(QColor(214, 180, 90), 3));
-    p.drawRect(QRectF(6, 6, size.width() - 12, size.height() - 12));
+    ui::PaintSplashFelt(p, size, QColor(22, 102, 62), QColor(10, 62, 36));
     const auto picture = [dpr](int n) {
         const QSize s = ui::PictureSize(core::Program::TwoPlayer, n);
         return ui::Picture(core::Program::TwoPlayer, n, s, dpr);
