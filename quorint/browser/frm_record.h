@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "rec_total.h"
 #include "record_book.h"
 #include "ui/fixed_dialog.h"
 
@@ -27,6 +28,7 @@ class FrmRecord : public ui::FixedDialog {
     int ChosenYear() const;
 
     RecordBook book_;
+    RecUnit trendUnit_ = RecUnit::Game;  // the unit of the last list shown
     QComboBox* cmbYear = nullptr;
     QComboBox* cmbMonth = nullptr;
     QComboBox* cmbRecMode = nullptr;

@@ -108,14 +108,6 @@ void FrmQuorint::Start() {
         });
         return;
     }
-    if (opt_.report) {
-        // Fires once the splash is up and its loop runs.
-        QTimer::singleShot(0, this, [] {
-            std::fprintf(
-                stderr, "splash shown %.0f ms after the program started\n",
-                std::chrono::duration<double, std::milli>(Clock::now() - ProgramStart()).count());
-        });
-    }
     FrmSplash(this).exec();
 }
 
@@ -153,9 +145,7 @@ void FrmQuorint::RunEngine(const std::function<void()>& action) {
     if (busy_) return;
     busy_ = true;
     gate_.SetClosed(true);
-    lastLoop_ = Clock::now();
     action();
-    EnterBlockingCall();
     // What arrived meanwhile is delivered now and dropped by the gate.
     QCoreApplication::processEvents();
     gate_.SetClosed(false);
@@ -167,14 +157,7 @@ void FrmQuorint::RunEngine(const std::function<void()>& action) {
     }
 }
 
-void FrmQuorint::EnterBlockingCall() {
-    if (!busy_) return;
-    const double gap = std::chrono::duration<double, std::milli>(Clock::now() - lastLoop_).count();
-    if (gap > longestGapMs_) longestGapMs_ = gap;
-}
-
 void FrmQuorint::LeaveBlockingCall() {
-    lastLoop_ = Clock::now();
     if (aborting_) throw GameAborted{};
 }
 

@@ -194,8 +194,8 @@ void TableView::PaintHand(QPainter& p, int seat) {
     const int n = std::min<int>(state_.seat[seat].handShown, ply.PiSum);
     for (int i = 1; i <= n; ++i) {
         const int number = HandPicture(seat, i);
-        const int h = TileCache::SizeOf(number).height() == kStandingBackH ||
-                              TileCache::SizeOf(number).width() == kStandingBackH
+        const int h = cache_.SizeOf(number).height() == kStandingBackH ||
+                              cache_.SizeOf(number).width() == kStandingBackH
                           ? kStandingBackH
                           : kFaceH;
         Draw(p, number, HandTileRect(seat, i, h));

@@ -8,7 +8,7 @@
 
 #include "game.h"
 #include "table_state.h"
-#include "tile_cache.h"
+#include "ui/picture_cache.h"
 
 namespace quorint {
 
@@ -46,7 +46,7 @@ class TableView : public QWidget {
 
     const Game& game_;
     const TableState& state_;
-    TileCache cache_;
+    ui::PictureCache cache_{core::Program::FourPlayer};
     bool openHands_ = false;
 };
 

@@ -18,14 +18,14 @@
 #include "ui/fixed_dialog.h"
 #include "ui/messages.h"
 #include "ui/pacing.h"
+#include "ui/utf8.h"
 
 namespace saplomu {
+
+using ui::Q;
+
 namespace {
 constexpr double kPauseSlice = 0.05;  // a pause checks this often whether the game ends
-
-QString Q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 }  // namespace
 
 FrmSaplomu::FrmSaplomu(std::filesystem::path workDir, WatchOptions watch, uint32_t seed)
@@ -43,11 +43,11 @@ FrmSaplomu::FrmSaplomu(std::filesystem::path workDir, WatchOptions watch, uint32
     BuildLabels();
     // In watch mode the computer plays the user's side: the table takes no input.
     const auto userAct = [this](auto&& action) {
-        if (watch_.games == 0) Act(action);
+        if (watch_.autoplay == 0) Act(action);
     };
     // Hovering and moving the cursor never pause: no input can queue up behind them.
     const auto quick = [this](auto&& action) {
-        if (watch_.games == 0 && !Busy()) action();
+        if (watch_.autoplay == 0 && !Busy()) action();
     };
     table_->onHandPress = [this, userAct](int i, MouseButton b) {
         userAct([&] {
@@ -73,7 +73,7 @@ FrmSaplomu::FrmSaplomu(std::filesystem::path workDir, WatchOptions watch, uint32
         if (!table_->WarmNext()) warm_.stop();
     });
     warm_.start(0);
-    scene_.comFaceUp = watch_.games > 0;
+    scene_.comFaceUp = watch_.autoplay > 0;
     Draw(DrawPart::Clear, 0, 0);
     setWindowTitle(QStringLiteral("麻雀ゲーム「Saplomu」"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -144,8 +144,8 @@ void FrmSaplomu::Start(bool withSplash) {
     ReadIniFile(iniFile_, game_.rule, game_.env);
     show();
     table_->setFocus();
-    if (watch_.games > 0) {
-        gamesLeft_ = watch_.games;
+    if (watch_.autoplay > 0) {
+        gamesLeft_ = watch_.autoplay;
         autoPlayer_ = std::make_unique<AutoPlayer>(game_, 20);
         QTimer::singleShot(0, this, &FrmSaplomu::WatchStep);
         return;
@@ -168,7 +168,7 @@ void FrmSaplomu::StartGameMenu() {
 }
 
 void FrmSaplomu::closeEvent(QCloseEvent* e) {
-    if (watch_.games == 0 &&
+    if (watch_.autoplay == 0 &&
         !ui::AskOkCancel(this, QStringLiteral("    麻雀ゲームを終了しますか？"))) {
         e->ignore();
         return;
@@ -269,7 +269,7 @@ void FrmSaplomu::Pause(double seconds) {
 }
 
 void FrmSaplomu::Beep() {
-    if (watch_.games == 0) ui::Beep();
+    if (watch_.autoplay == 0) ui::Beep();
 }
 
 void FrmSaplomu::Speech(int pictureNo) {
@@ -324,8 +324,10 @@ int FrmSaplomu::PopUpMenu(const ActionFlags& flags, std::string_view reachCaptio
 }
 
 void FrmSaplomu::Message(std::string_view title, std::string_view text) {
-    if (watch_.games > 0) {
-        std::printf("message %s %s\n", std::string(title).c_str(), std::string(text).c_str());
+    // Nobody is there to close a box in watch mode.
+    if (watch_.autoplay > 0) {
+        std::fprintf(stderr, "saplomu: %s %s\n", std::string(title).c_str(),
+                     std::string(text).c_str());
         return;
     }
     if (title == "☆☆ 警告 ☆☆") {

@@ -47,7 +47,9 @@ void WriteWarningTest::eachFileIsWarnedOnceAfterTheWriteReturns() {
     QVERIFY(!textfile::AppendToFile(fifo, "2\r\n"));
     textfile::ReportWriteFailure(fifo.parent_path() / "quorintdat" / "成績あなた.csv");
     QTRY_COMPARE(seen.size(), 2);
-    QTest::qWait(100);
+    // Whatever was queued has been shown once the posted events are flushed.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(seen.size(), 2);  // the second failure of the log was not warned again
     QVERIFY(seen[0].startsWith("☆☆ 警告 ☆☆|"));
     QVERIFY2(seen[0].contains("Quorintアガリ.csv\n（" + dir.path() + "）"), qPrintable(seen[0]));

@@ -16,6 +16,7 @@
 #include "auto_player.h"
 #include "game.h"
 #include "headless_screen.h"
+#include "quorint/browser/frm_record.h"
 #include "quorint/browser/record_browser.h"
 #include "record_files.h"
 #include "textfile/file_ops.h"
@@ -296,6 +297,40 @@ class RecordBrowserTest : public QObject {
                      "２０２４年     0000         0.0        +000 +000 +000 +000\n")),
                  qPrintable(allYears));
         QVERIFY(allYears.contains(QStringLiteral("    25/02/11  役満(大三元)\n")));
+    }
+
+    void chartFollowsTheUnitLastListed() {
+        // One game in January; hanchan in January and March.
+        Write("成績推移.csv", Line("G", "25/01/12", 1, 11000, 30, "満貫"));
+        Write("成績推移.csv", Line("H", "25/01/12", 1, 0, 30, "満貫"));
+        Write("成績推移.csv", Line("H", "25/03/09", 2, 0, -5, "アガリなし"));
+        struct Row {
+            std::vector<int> modes;  // chosen in order before the chart
+            QString title;
+            int points;
+        };
+        const std::vector<Row> rows = {
+            {{}, QStringLiteral("２０２５年の推移（ゲーム単位）"), 1},
+            {{1}, QStringLiteral("２０２５年の推移（半荘単位）"), 2},
+            {{1, 0}, QStringLiteral("２０２５年の推移（ゲーム単位）"), 1},
+            {{1, 2}, QStringLiteral("２０２５年の推移（半荘単位）"), 2},
+        };
+        for (const Row& row : rows) {
+            QString title;
+            int points = -1;
+            const Seen seen = Browse(QStringLiteral("推移"), [&](QWidget* rec) {
+                auto* mode = Child<QComboBox>(rec, "cmbRecMode");
+                for (int m : row.modes) mode->setCurrentIndex(m);
+                mode->setCurrentIndex(FrmRecord::kModeChart);
+                QChart* chart = Child<QChartView>(rec, "chtTrend")->chart();
+                title = chart->title();
+                if (!chart->series().isEmpty())
+                    points = int(qobject_cast<QLineSeries*>(chart->series()[0])->count());
+            });
+            QVERIFY(seen.opened);
+            QCOMPARE(title, row.title);
+            QCOMPARE(points, row.points);
+        }
     }
 
     void emptyFileAndEmptyFolder() {
