@@ -89,8 +89,12 @@ void FixedDialog::closeEvent(QCloseEvent* e) {
 int FixedDialog::exec() {
     adjustSize();
     FixSize(this);
-    QWidget* main = MainWindowOf(parentWidget());
+    QPointer<QWidget> main = MainWindowOf(parentWidget());
+    QPointer<FixedDialog> self(this);
     WaitUntilPlaced(main);
+    // The wait runs events: the program may have closed the main window, and this
+    // window with it, meanwhile.
+    if (!self) return Rejected;
     CentreOn(this, main);
     return QDialog::exec();
 }
@@ -104,14 +108,15 @@ void SetMainWindowFrame(QWidget* window) {
 
 void WaitUntilPlaced(QWidget* window) {
     if (!window || !window->isVisible() || !window->windowHandle()) return;
-    QWindow* handle = window->windowHandle();
+    // The window may go while the loop runs.
+    QPointer<QWindow> handle = window->windowHandle();
     if (handle->isExposed()) return;
     QElapsedTimer t;
     t.start();
     QEventLoop loop;
     QTimer check;
     QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (handle->isExposed() || t.elapsed() >= 1000) loop.quit();
+        if (!handle || handle->isExposed() || t.elapsed() >= 1000) loop.quit();
     });
     check.start(10);
     loop.exec(QEventLoop::ExcludeUserInputEvents);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -83,6 +84,7 @@ class WindowsTest : public QObject {
     void closeRequestActsAsTheWindowsOwnButton();
     void mainWindowFrameCannotBeMaximised();
     void dialogComesBackFromMinimise();
+    void dialogWhoseMainWindowGoesWhileItWaits();
     void helpViewerReportsAMissingFile();
     void helpViewerShowsATextFileAtTheKeyword();
     void helpViewerReadsShiftJis();
@@ -297,11 +299,18 @@ void WindowsTest::inputBoxKeepsToItsLength() {
 }
 
 void WindowsTest::centreKeepsADialogOnTheScreen() {
+    {
+        // Placed before it is shown, the dialog counts the frame it will get.
+        QDialog shown(main_);
+        shown.resize(300, 200);
+        ui::CentreOn(&shown, main_);
+        QCOMPARE(shown.size(), QSize(300, 200));  // a size set by the caller stays
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        QCOMPARE(shown.frameGeometry().center(), main_->frameGeometry().center());
+    }
     QDialog dialog;
     dialog.resize(300, 200);
-    ui::CentreOn(&dialog, main_);
-    QCOMPARE(dialog.size(), QSize(300, 200));  // a size set by the caller stays
-    QCOMPARE(dialog.frameGeometry().center(), main_->frameGeometry().center());
 
     // A main window hanging off the top-left corner must not push the dialog off screen.
     QMainWindow off;
@@ -396,6 +405,23 @@ void WindowsTest::dialogComesBackFromMinimise() {
     main_->setWindowState(Qt::WindowNoState);
     QVERIFY(back);
     QVERIFY(mainBack);
+}
+
+void WindowsTest::dialogWhoseMainWindowGoesWhileItWaits() {
+    // The dialog waits for its new main window to be placed; the program closes the
+    // main window (and the dialog with it) meanwhile: exec returns, nothing crashes.
+    for (int delayMs : {0, 1, 20}) {
+        auto* main = new QMainWindow;
+        main->setCentralWidget(new QWidget);
+        main->resize(300, 200);
+        main->show();
+        QPointer<ui::FixedDialog> d = new ui::FixedDialog(main, QStringLiteral("記録"));
+        d->resize(200, 100);
+        QTimer::singleShot(delayMs, main, [main] { delete main; });
+        const int result = d->exec();
+        QVERIFY(!d);
+        QCOMPARE(result, int(QDialog::Rejected));
+    }
 }
 
 void WindowsTest::mainWindowFrameCannotBeMaximised() {

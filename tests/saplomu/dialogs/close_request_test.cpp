@@ -37,7 +37,8 @@ class CloseRequestTest : public QObject {
             {"点数", [&] { return P(new FrmScore(nullptr, g)); }, true, ok},
             {"流局", [&] { return P(new FrmRyukyoku(nullptr)); }, true, ok},
             {"半荘結果", [&] { return P(new FrmResult(nullptr, g)); }, true, ok},
-            {"総合結果", [&] { return P(new FrmSougou(nullptr, g)); }, true, ok},
+            // Its 閉じる shows once the text is written out: until then it stays.
+            {"総合結果", [&] { return P(new FrmSougou(nullptr, g)); }, false},
             // Its one button goes on to the next game: a close from the frame leaves it.
             {"記録", [&] { return P(new FrmKiroku(nullptr, g)); }, false},
         };
