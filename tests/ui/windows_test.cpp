@@ -307,7 +307,11 @@ void WindowsTest::centreKeepsADialogOnTheScreen() {
         QCOMPARE(shown.size(), QSize(300, 200));  // a size set by the caller stays
         shown.show();
         QVERIFY(QTest::qWaitForWindowExposed(&shown));
-        QCOMPARE(shown.frameGeometry().center(), main_->frameGeometry().center());
+        // Offscreen frames are 2 px wide; under a window manager the title bar counts too
+        // (checked under Xvfb with openbox).
+        const QPoint off = shown.frameGeometry().center() - main_->frameGeometry().center();
+        QVERIFY2(off.manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
     }
     QDialog dialog;
     dialog.resize(300, 200);
