@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QEventLoop>
 #include <QLayout>
 #include <QMenuBar>
 #include <QTimer>
@@ -20,6 +19,7 @@
 #include "quorint/dialogs/help_file.h"
 #include "ui/fixed_dialog.h"
 #include "ui/messages.h"
+#include "ui/pacing.h"
 
 namespace quorint {
 namespace {
@@ -44,7 +44,8 @@ FrmQuorint::FrmQuorint(const WatchOptions& options, QWidget* parent)
     : QMainWindow(parent), opt_(options), game_(*this, ClockSeed()), gate_(this), auto_(game_) {
     setWindowTitle(QString::fromUtf8(kCaption));
     game_.Files.ReadIniFile(game_.Set);
-    table_ = new TableView(this, game_, state_);
+    game_.ShowAllHands(opt_.autoplay > 0);
+    table_ = new TableView(this, game_);
     setCentralWidget(table_);
     // The table takes no focus: the window sees every key first.
     table_->setFocusPolicy(Qt::NoFocus);
@@ -100,6 +101,8 @@ void FrmQuorint::BuildMenus() {
 void FrmQuorint::Start() {
     show();
     if (opt_.autoplay > 0) {
+        // The computer's game is kept apart from the player's records and logs.
+        game_.Files.UseWatchFolder();
         WatchNames(game_.Set);
         game_.Set.SiaiSum = static_cast<int16_t>(opt_.autoplay);
         QTimer::singleShot(0, this, [this] {
@@ -144,11 +147,10 @@ void FrmQuorint::AutoStep() {
 void FrmQuorint::RunEngine(const std::function<void()>& action) {
     if (busy_) return;
     busy_ = true;
-    gate_.SetClosed(true);
-    action();
-    // What arrived meanwhile is delivered now and dropped by the gate.
-    QCoreApplication::processEvents();
-    gate_.SetClosed(false);
+    {
+        ui::InputGate::Scope closed(gate_);
+        action();
+    }  // what arrived meanwhile has been delivered and dropped
     busy_ = false;
     Refresh();
     if (aborting_) {
@@ -157,12 +159,15 @@ void FrmQuorint::RunEngine(const std::function<void()>& action) {
     }
 }
 
+int FrmQuorint::DroppedInput() const {
+    return gate_.Dropped() + ui::InputDroppedByPauses();
+}
+
 void FrmQuorint::LeaveBlockingCall() {
     if (aborting_) throw GameAborted{};
 }
 
 void FrmQuorint::Refresh() {
-    table_->SetOpenHands(game_.OpenMode == 1 || opt_.autoplay > 0);
     mnuFileStart_->setEnabled(!game_.GameRunning());
     table_->update();
 }
@@ -184,7 +189,7 @@ void FrmQuorint::closeEvent(QCloseEvent* e) {
             if (modal == nullptr) break;
             modal->done(QDialog::Rejected);
         }
-        if (pauseLoop_ != nullptr) pauseLoop_->quit();
+        ui::WakePauses();
         e->ignore();
         return;
     }

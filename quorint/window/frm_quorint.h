@@ -11,12 +11,10 @@
 
 #include "auto_player.h"
 #include "game.h"
-#include "input_gate.h"
-#include "table_state.h"
 #include "table_view.h"
+#include "ui/input_gate.h"
 #include "ui/watch_options.h"
 
-class QEventLoop;
 class QMenu;
 
 namespace quorint {
@@ -33,12 +31,13 @@ class FrmQuorint : public QMainWindow, public Screen {
 
     Game& game() { return game_; }
     TableView* table() const { return table_; }
-    const TableState& state() const { return state_; }
+    const TableShown& state() const { return game_.Shown(); }
     QMenu* popUpMenu() const { return popUp_; }
     QAction* startAction() const { return mnuFileStart_; }
     QAction* kirokuAction() const { return mnuRecordHanchan_; }
     QAction* recordsAction() const { return mnuRecordPast_; }
-    int DroppedInput() const { return gate_.Dropped(); }
+    // Clicks and keys dropped while the engine played (its pauses included).
+    int DroppedInput() const;
     bool Busy() const { return busy_; }
 
     // Menu "ゲーム開始(&S)...": the names dialog, then the game.
@@ -92,9 +91,8 @@ class FrmQuorint : public QMainWindow, public Screen {
 
     WatchOptions opt_;
     Game game_;
-    TableState state_;
     TableView* table_ = nullptr;
-    InputGate gate_;
+    ui::InputGate gate_;
     AutoPlayer auto_;
 
     QAction* mnuFileStart_ = nullptr;
@@ -111,7 +109,6 @@ class FrmQuorint : public QMainWindow, public Screen {
     bool busy_ = false;
     bool aborting_ = false;  // the window is closing: the game unwinds at once
     bool closeConfirmed_ = false;
-    QEventLoop* pauseLoop_ = nullptr;
     using Clock = std::chrono::steady_clock;
     Clock::time_point mark_ = Clock::now();
 };
