@@ -51,7 +51,7 @@ struct HandRecordLine {
 };
 
 // Starts the per-hand record anew (the old one is kept as a backup) with its header.
-// False when the old one could not be moved aside (it is then left as it was) or the
+// False when the old one could not be kept as the backup (it is then left as it was) or the
 // header could not be written: the game must not append to it.
 bool StartHandRecord(const std::filesystem::path& path, const core::Dim<std::string, 4>& names);
 bool AppendHandRecord(const std::filesystem::path& path, const HandRecordLine& line);

@@ -204,9 +204,10 @@ TEST_F(FilesTest, AFailedSaveRestoresOnlyWhatItMoved) {
 TEST_F(FilesTest, AFileWithoutReadPermissionIsKept) {
     fs::create_directories("dravelodat");
     ::chmod("dravelodat", 0777);
-    WriteBytes("dravelodat/secret.dat", "bytes the user cannot read");
-    ::chmod("dravelodat/secret.dat", 0);
-    const bool saved = textfile::testing::RunUnprivileged([] {
+    // The user's own file, which he cannot read.
+    const bool saved = textfile::testing::RunUnprivileged(fs::current_path(), [] {
+        std::ofstream("dravelodat/secret.dat", std::ios::binary) << "bytes the user cannot read";
+        if (::chmod("dravelodat/secret.dat", 0) != 0) return false;
         const DataFileRead rd = ReadDataFile("secret");
         return rd.exists && !rd.complete && WriteDataFile("secret", rd.list, false);
     });
