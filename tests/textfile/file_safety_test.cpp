@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +17,7 @@
 #include <random>
 #include <vector>
 
+#include "kill_loop.h"
 #include "temp_folder.h"
 #include "textfile/file_ops.h"
 #include "textfile/line_reader.h"
@@ -29,6 +29,9 @@
 namespace textfile {
 namespace {
 
+using testing::KillAtRandom;
+using testing::Phase;
+using testing::SharedPhase;
 using testing::Slurp;
 using testing::Spit;
 using testing::TempFolder;
@@ -238,45 +241,6 @@ TEST(ReplaceSafety, SettingsThatCouldNotBeReadAreKeptBeforeReplacing) {
     EXPECT_FALSE(KeepUnreadable(ini, bak));
     EXPECT_EQ(fs::file_size(ini), kMaxFileBytes + 1);
     EXPECT_EQ(failures.paths, std::vector<fs::path>{ini});
-}
-
-// Where a forked writer is at the moment it is killed, in memory shared with the test.
-enum class Phase : int { Between, Appending, Replacing };
-class SharedPhase {
-  public:
-    SharedPhase()
-        : p_(static_cast<std::atomic<int>*>(::mmap(nullptr, sizeof(std::atomic<int>),
-                                                   PROT_READ | PROT_WRITE,
-                                                   MAP_SHARED | MAP_ANONYMOUS, -1, 0))) {
-        new (p_) std::atomic<int>(0);
-    }
-    ~SharedPhase() { ::munmap(p_, sizeof(std::atomic<int>)); }
-    SharedPhase(const SharedPhase&) = delete;
-    SharedPhase& operator=(const SharedPhase&) = delete;
-    void Set(Phase p) { p_->store(static_cast<int>(p)); }
-    Phase Get() const { return static_cast<Phase>(p_->load()); }
-
-  private:
-    std::atomic<int>* p_;
-};
-
-// Forks a writer running `loop` forever, kills it after a random pause and returns the
-// phase it was killed in.
-Phase KillAtRandom(SharedPhase& phase, std::mt19937& rng, const std::function<void()>& loop) {
-    phase.Set(Phase::Between);
-    const pid_t pid = ::fork();
-    if (pid < 0) return Phase::Between;
-    if (pid == 0) {
-        try {
-            for (;;) loop();
-        } catch (...) {
-        }
-        ::_exit(1);
-    }
-    ::usleep(std::uniform_int_distribution<useconds_t>(500, 8000)(rng));
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-    return phase.Get();
 }
 
 // A writer killed at any moment leaves every file whole, line by line, and the next start
