@@ -190,6 +190,33 @@ TEST_F(RecordReportTest, TrendHasOnePointPerPeriodWithLines) {
     EXPECT_EQ(RecordTrend(book, RecUnit::Game, 0).size(), 2u);
 }
 
+// The ends of a year: December and January are periods like the others, in the year
+// chosen and in the years around it.
+TEST_F(RecordReportTest, AYearsTrendRunsFromJanuaryToDecember) {
+    Write(Line("H", "24/12/30", 2, 0, 20, -10, -5, -5, "満貫"));
+    Write(Line("H", "25/03/01", 1, 0, 30, -10, -10, -10, "満貫"));
+    Write(Line("H", "26/01/01", 3, 0, -10, 10, 5, -5, "満貫"));
+    const RecordBook book = Book();
+    const struct {
+        int year;
+        std::vector<std::pair<int, int64_t>> periodCount;
+    } cases[] = {
+        {2024, {{12, 1}}},
+        {2025, {{3, 1}}},
+        {2026, {{1, 1}}},
+        {0, {{2024, 1}, {2025, 1}, {2026, 1}}},
+    };
+    for (const auto& c : cases) {
+        const auto points = RecordTrend(book, RecUnit::Hanchan, c.year);
+        ASSERT_EQ(points.size(), c.periodCount.size()) << c.year;
+        for (size_t i = 0; i < points.size(); ++i) {
+            EXPECT_EQ(points[i].Period, c.periodCount[i].first) << c.year;
+            EXPECT_EQ(points[i].Count, c.periodCount[i].second) << c.year;
+        }
+    }
+    EXPECT_DOUBLE_EQ(RecordTrend(book, RecUnit::Hanchan, 2024).at(0).AveragePoints, 20.0);
+}
+
 TEST_F(RecordReportTest, InvalidLinesAreSkippedAndOrderDoesNotNarrowTheYears) {
     Write(Line("G", "25/03/01", 1, 11000, 20, -10, -5, -5, "満貫"));
     const char* bad[] = {
