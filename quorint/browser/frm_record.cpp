@@ -67,7 +67,7 @@ FrmRecord::FrmRecord(QWidget* parent, const std::string& name, const std::filesy
     setFixedSize(680, 514);
 
     cmbYear->addItem(QStringLiteral("総合"));
-    if (!book_.Lines.empty()) {
+    if (!book_.Empty()) {
         for (int y = book_.FirstYear; y <= book_.LastYear; ++y) cmbYear->addItem(Utf8(YearText(y)));
     }
     cmbYear->setCurrentIndex(cmbYear->count() - 1);

@@ -55,9 +55,9 @@ void DrawTrend(QChartView* view, const RecordBook& book, int year, const QFont& 
     const std::string period =
         year != 0 ? YearText(year) : YearText(book.FirstYear) + "～" + YearText(book.LastYear);
     const QString title = Utf8(period + "の推移（半荘単位）");
-    if (points.empty() || book.Lines.empty()) {
-        chart->setTitle(book.Lines.empty() ? QStringLiteral("データなし")
-                                           : title + QStringLiteral("　データなし"));
+    if (points.empty() || book.Empty()) {
+        chart->setTitle(book.Empty() ? QStringLiteral("データなし")
+                                     : title + QStringLiteral("　データなし"));
         return;
     }
     chart->setTitle(title);

@@ -61,6 +61,8 @@ bool IsPlacesField(int32_t places) {
     return true;
 }
 
+}  // namespace
+
 std::optional<RecordLine> ParseRecordLine(const textfile::Line& f) {
     if (f.size() != 9) return std::nullopt;
     RecordLine r;
@@ -85,8 +87,6 @@ std::optional<RecordLine> ParseRecordLine(const textfile::Line& f) {
     r.Best = std::move(*best);
     return r;
 }
-
-}  // namespace
 
 std::vector<RecordLine> ReadRecordFile(const std::filesystem::path& path) {
     std::vector<RecordLine> out;

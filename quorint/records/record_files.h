@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/dim.h"
+#include "textfile/text_reader.h"
 
 namespace quorint {
 
@@ -32,6 +33,9 @@ std::string TodayText();
 
 // Appends one line; a failure is silent and reported by the return value only.
 bool AppendRecordLine(const std::filesystem::path& path, const RecordLine& line);
+// One line of a record file when it is valid (nine values, mode H or G, a "yy/mm/dd"
+// date, numbers in range).
+std::optional<RecordLine> ParseRecordLine(const textfile::Line& line);
 // The valid lines of a record file (nine values, mode H or G, a "yy/mm/dd" date,
 // numbers in range); others are skipped. Read line by line, with no limit on the
 // file's size.
