@@ -20,12 +20,13 @@ const MonthTotals& RecordBook::Month(int year, int month) const {
     return it == Months.end() ? kNone : it->second;
 }
 
-RecordBook LoadRecordBook(const std::filesystem::path& path) {
+RecordBook LoadRecordBook(const std::filesystem::path& path, const std::atomic<bool>* stop) {
     RecordBook b;
     b.File = path;
     textfile::LineReader reader(path);
     int lastKey = 0;
     while (auto line = reader.ReadLine()) {
+        if (stop && stop->load(std::memory_order_relaxed)) break;
         const auto r = ParseRecordLine(*line);
         if (!r) continue;
         const int y = RecordYear(r->Date), m = RecordMonth(r->Date);

@@ -3,6 +3,7 @@
 // read again from the file, from where they lie, when its report is shown.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -43,7 +44,9 @@ struct RecordBook {
 };
 
 // The year range covers every line, so a file not in date order loses none.
-RecordBook LoadRecordBook(const std::filesystem::path& path);
+// Reading ends early, with what was read, once `stop` is set (a window closed meanwhile).
+RecordBook LoadRecordBook(const std::filesystem::path& path,
+                          const std::atomic<bool>* stop = nullptr);
 // The valid lines of the month, in file order, read again from the book's file.
 std::vector<RecordLine> MonthLines(const RecordBook& book, int year, int month);
 
