@@ -38,8 +38,7 @@ QComboBox* AddList(QWidget* parent, const char* label, const char* name, int x, 
 
 FrmRecord::FrmRecord(QWidget* parent, const std::string& name, const std::filesystem::path& file)
     : ui::FixedDialog(parent, name == "共通" ? QStringLiteral("共通成績")
-                                             : Q(name) + QStringLiteral("さんの成績")),
-      book_(LoadRecordBook(file)) {
+                                             : Q(name) + QStringLiteral("さんの成績")) {
     setObjectName(QStringLiteral("frmRecord"));
     cmbYear = AddList(this, "Year", "cmbYear", 12, 120);
     cmbMonth = AddList(this, "Month", "cmbMonth", 200, 90);
@@ -65,8 +64,26 @@ FrmRecord::FrmRecord(QWidget* parent, const std::string& name, const std::filesy
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     setFixedSize(680, 514);
 
+    for (QComboBox* c : {cmbYear, cmbMonth, cmbRecMode}) c->setEnabled(false);
+    loader_ = std::thread([this, file] {
+        RecordBook book = LoadRecordBook(file, &stopLoading_);
+        if (stopLoading_) return;
+        QMetaObject::invokeMethod(
+            this, [this, b = std::move(book)]() mutable { Loaded(std::move(b)); },
+            Qt::QueuedConnection);
+    });
+}
+
+FrmRecord::~FrmRecord() {
+    stopLoading_ = true;
+    loader_.join();
+}
+
+void FrmRecord::Loaded(RecordBook book) {
+    book_ = std::move(book);
+    for (QComboBox* c : {cmbYear, cmbMonth, cmbRecMode}) c->setEnabled(true);
     cmbYear->addItem(QStringLiteral("総合"));
-    if (!book_.Lines.empty()) {
+    if (!book_.Empty()) {
         for (int y = book_.FirstYear; y <= book_.LastYear; ++y) cmbYear->addItem(Q(YearText(y)));
     }
     cmbYear->setCurrentIndex(cmbYear->count() - 1);

@@ -57,8 +57,8 @@ void DrawTrend(QChartView* view, const RecordBook& book, RecUnit unit, int year,
         year != 0 ? YearText(year) : YearText(book.FirstYear) + "～" + YearText(book.LastYear);
     const QString title =
         Q(period + (unit == RecUnit::Game ? "の推移（ゲーム単位）" : "の推移（半荘単位）"));
-    if (points.empty() || book.Lines.empty()) {
-        chart->setTitle(book.Lines.empty() ? QStringLiteral("データなし")
+    if (points.empty() || book.Empty()) {
+        chart->setTitle(book.Empty() ? QStringLiteral("データなし")
                                            : title + QStringLiteral("　データなし"));
         return;
     }

@@ -122,6 +122,7 @@ class RecordBrowserTest : public QObject {
         QStringList players;
         bool canShow = false;
         bool opened = false;
+        bool loaded = false;  // the record window read its file
     };
     Seen Browse(const QString& name, std::function<void(QWidget*)> body) {
         Seen seen;
@@ -136,6 +137,9 @@ class RecordBrowserTest : public QObject {
                 lst->setCurrentItem(found.first());
                 OnNextModal(QStringLiteral("frmRecord"), [&](QWidget* rec) {
                     seen.opened = true;
+                    // The window shows at once; its lists open once the file is read.
+                    seen.loaded = QTest::qWaitFor(
+                        [&] { return Child<QComboBox>(rec, "cmbRecMode")->isEnabled(); }, 20000);
                     body(rec);
                     QTest::mouseClick(Child<QPushButton>(rec, "cmdClose"), Qt::LeftButton);
                 });
@@ -233,6 +237,7 @@ class RecordBrowserTest : public QObject {
         });
         QCOMPARE(seen.players, QStringList{QStringLiteral("あなた")});
         QVERIFY(seen.opened);
+        QVERIFY(seen.loaded);
         QCOMPARE(caption, QStringLiteral("あなたさんの成績"));
         QCOMPARE(years, (QStringList{QStringLiteral("総合"), yearText}));
         QCOMPARE(monthShown, month);
@@ -351,6 +356,7 @@ class RecordBrowserTest : public QObject {
             chartTitle = Child<QChartView>(rec, "chtTrend")->chart()->title();
         });
         QVERIFY(seen.opened);
+        QVERIFY(seen.loaded);
         QCOMPARE(years, QStringList{QStringLiteral("総合")});
         QCOMPARE(texts,
                  (QStringList{QStringLiteral("データなし\n"), QStringLiteral("データなし\n")}));
