@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     ui::PrepareApplication();
     QApplication app(argc, argv);
     ui::StartApplication(app);
-    if (desktop) ui::EnterDesktopDataFolderOrWarn("dravelo");
+    ui::SetProgramIdentity("Dravelo");
+    ui::EnterWorkingFolder(desktop, false, "dravelo");
     dravelo::FrmDravelo w;
     w.Start(true);
     return app.exec();

@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     ui::StartApplication(app);
-    if (desktop) ui::EnterDesktopDataFolderOrWarn("quorint");
+    ui::SetProgramIdentity("Quorint");
+    if (!ui::EnterWorkingFolder(desktop, options->autoplay > 0, "quorint")) return 1;
     // Nobody is there to close a box in watch mode.
     if (options->autoplay > 0) ui::ReportWriteFailuresOnStderr("quorint");
     quorint::FrmQuorint w(*options);

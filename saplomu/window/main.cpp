@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     std::optional<saplomu::RunReport> figures;
     if (report) figures.emplace(sinceStart);
     ui::StartApplication(app);
-    if (desktop) ui::EnterDesktopDataFolderOrWarn("saplomu");
+    ui::SetProgramIdentity("Saplomu");
+    if (!ui::EnterWorkingFolder(desktop, watchMode, "saplomu")) return 1;
     // Nobody is there to close a box in watch mode.
     if (watchMode) ui::ReportWriteFailuresOnStderr("saplomu");
     const auto seed =
