@@ -346,7 +346,11 @@ class FrmOskelTest : public WindowFixture {
         const core::Dim<std::string, 4> computers{"東家", "北斗", "西海", "南海"};
         QVERIFY(
             winlog::StartQuorintLog(winlog::AgariLogPath(LogSource::Quorint, watch), computers, 1));
-        Add(LogSource::Quorint, Rec("123m456m789m234p55s", {}, 0, "5s"), 1, 3, "一飜", watch);
+        AgariLogRec tumo = Rec("234m456p678s345s77p", {}, 1, "7p");
+        tumo.ZaKaze = 3;
+        tumo.FuriPos = 2;
+        tumo.DoraIndi[1] = Tile("6p");
+        Add(LogSource::Quorint, tumo, 1, 1, "四飜", watch);
         const auto now = fs::file_time_type::clock::now();
         const fs::path own = winlog::AgariLogPath(LogSource::Quorint);
         const fs::path watched = winlog::AgariLogPath(LogSource::Quorint, watch);
@@ -356,7 +360,9 @@ class FrmOskelTest : public WindowFixture {
             QCOMPARE(List(dlg)->count(), watchedLast ? 1 : 3);
             QCOMPARE(ComboItems(dlg, "cmbPlyName").value(1),
                      watchedLast ? QStringLiteral("東家") : QStringLiteral("あなた"));
+            Choose(dlg, 0, 1);  // a win that scores, so no box is left open
         });
+        QVERIFY(W().windowTitle().startsWith(QStringLiteral("Quorintデータ")));
     }
 
     void missingLogLoadsNothing() {
