@@ -86,8 +86,10 @@ void TellInBoxes(const StartFolder& start) {
                             QString::fromStdString(start.folder.string()));
     }
     if (!start.renamed.empty()) {
-        Notice(nullptr, QStringLiteral("以前のフォルダのファイルを移しました。同じ名前のファイルが"
-                                       "あったため、次のファイルは別の名前で残しています。") +
+        Notice(nullptr, QStringLiteral("以前のフォルダのファイルを次のフォルダに移しました。\n") +
+                            QString::fromStdString(start.folder.string()) +
+                            QStringLiteral("\n同じ名前のファイルがあったため、"
+                                           "次のファイルは別の名前で残しています。") +
                             Lines(start.renamed));
     }
     if (!start.notMoved.empty())
