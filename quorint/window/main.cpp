@@ -17,8 +17,11 @@ constexpr const char* kUsage = R"(Usage: quorint [--desktop] [--autoplay N [--no
 麻雀ゲーム「Quorint」: riichi mahjong against three computer players. It keeps its
 settings (quorint.ini), records (quorintdat/) and win log in the current folder.
 
-  --desktop      first move into ~/.local/share/quorint (or $XDG_DATA_HOME/quorint),
-                 made if missing; the desktop menu entry starts the program this way
+  --desktop      work in the suite's folder ~/.local/share/mahjong-suite (or
+                 $XDG_DATA_HOME/mahjong-suite), shared by the three programs and made
+                 if missing; the desktop menu entry starts the program this way.
+                 Without it the program works in the current folder, or in the
+                 suite's folder when the current one cannot be written
   --autoplay N   watch N hanchan (1-5) played by the computer for every seat, all hands
                  face up; the records are written as in a played game and the program
                  ends when the game does (status 1 if a file could not be written)
@@ -47,7 +50,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     ui::StartApplication(app);
-    if (desktop) ui::EnterDesktopDataFolderOrWarn("quorint");
+    ui::SetProgramIdentity("Quorint");
+    if (!ui::EnterWorkingFolder(desktop, options->autoplay > 0, "quorint")) return 1;
     // Nobody is there to close a box in watch mode.
     if (options->autoplay > 0) ui::ReportWriteFailuresOnStderr("quorint");
     std::optional<ui::RunReport> figures;

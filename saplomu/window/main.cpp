@@ -17,8 +17,11 @@ constexpr const char* kUsage = R"(Usage: saplomu [--desktop] [--autoplay N [--no
 麻雀ゲーム「Saplomu」: two-player riichi mahjong against the computer. It keeps its
 settings (saplomu.ini) and win log (Saplomuアガリ.csv) in the current folder.
 
-  --desktop      first move into ~/.local/share/saplomu (or $XDG_DATA_HOME/saplomu),
-                 made if missing; the desktop menu entry starts the program this way
+  --desktop      work in the suite's folder ~/.local/share/mahjong-suite (or
+                 $XDG_DATA_HOME/mahjong-suite), shared by the three programs and made
+                 if missing; the desktop menu entry starts the program this way.
+                 Without it the program works in the current folder, or in the
+                 suite's folder when the current one cannot be written
   --autoplay N   watch N games (1-1000) of five hanchan played by the computer for both sides,
                  both hands face up; the win log is written as in a played game and the
                  program ends when the games do (status 1 if a file could not be written)
@@ -50,8 +53,9 @@ int main(int argc, char** argv) {
     std::optional<ui::RunReport> figures;
     if (options->report) figures.emplace(sinceStart);
     ui::StartApplication(app);
-    if (desktop) ui::EnterDesktopDataFolderOrWarn("saplomu");
     const bool watchMode = options->autoplay > 0;
+    ui::SetProgramIdentity("Saplomu");
+    if (!ui::EnterWorkingFolder(desktop, watchMode, "saplomu")) return 1;
     // Nobody is there to close a box in watch mode.
     if (watchMode) ui::ReportWriteFailuresOnStderr("saplomu");
     const auto seed =
