@@ -1,5 +1,5 @@
 // frmSaplomu: the two-player game's main window. It draws the table from the engine's
-// records, hands the user's clicks and keys to the engine, and implements the engine's
+// table model, hands the user's clicks and keys to the engine, and implements the engine's
 // screen: pauses, speech pictures, the pop-up menu, messages and the result windows.
 #pragma once
 
@@ -15,7 +15,6 @@
 #include "input_drop.h"
 #include "saplomu/engine/auto_player.h"
 #include "saplomu/engine/game.h"
-#include "table_scene.h"
 #include "table_view.h"
 
 namespace saplomu {
@@ -37,7 +36,6 @@ class FrmSaplomu : public QMainWindow, public GameView {
     void Start(bool withSplash);
     Game& game() { return game_; }
     TableView* table() const { return table_; }
-    const TableScene& scene() const { return scene_; }
     // An engine action is running (the COM's turn, a pause, a result window).
     bool Busy() const { return drop_.Busy(); }
     // The open result window, if any.
@@ -47,7 +45,7 @@ class FrmSaplomu : public QMainWindow, public GameView {
     void Draw(DrawPart part, int side, int pos) override;
     void Pause(double seconds) override;
     void Beep() override;
-    void Speech(int pictureNo) override;
+    void Speech(int side, Call call) override;
     void Prompt(std::string_view text, PromptColour colour) override;
     int PopUpMenu(const ActionFlags& flags, std::string_view reachCaption,
                   std::string_view agariCaption) override;
@@ -81,7 +79,6 @@ class FrmSaplomu : public QMainWindow, public GameView {
     std::filesystem::path iniFile_;
     WatchOptions watch_;
     Game game_;
-    TableScene scene_;
     InputDrop drop_;
     TableView* table_ = nullptr;
     std::unique_ptr<AutoPlayer> autoPlayer_;

@@ -36,7 +36,7 @@ TEST_F(ViewEvents, DealShowsBlocksThenTheSortedHandsTileByTileWithTheDealersFour
     EXPECT_EQ(steps, want);
     // After the animation the hands are drawn whole, the dealer's fourteenth tile shown.
     EXPECT_EQ(view.draws.back(), (DrawCall{DrawPart::ComHand, kCom, 0}));
-    EXPECT_EQ(g.dispMode[kUser], 3);
+    EXPECT_EQ(g.handShow[kUser], HandShow::Full);
     EXPECT_EQ(g.ply[kUser].TPi[1], T("1m")) << "sorted before the second pass";
 }
 
@@ -66,7 +66,7 @@ TEST_F(ViewEvents, ChiiIsChosenOnTheTileThatOpenedTheMenu) {
     // The mouse rests on 6m when the pop-up menu is opened there.
     g.PlyPiMouseMove(six);
     g.MenuChii();
-    ASSERT_EQ(g.ChiiSelect, 1);
+    ASSERT_TRUE(g.ChiiSelect);
     g.PlyPiMouseMove(six);
     EXPECT_EQ(g.chii.chosen, 3);
     EXPECT_TRUE(g.Highlighted(six));
@@ -75,7 +75,7 @@ TEST_F(ViewEvents, ChiiIsChosenOnTheTileThatOpenedTheMenu) {
     g.PlyPiMouseDown(six, MouseButton::Left);
     ASSERT_EQ(u.MtCnt, 1);
     EXPECT_EQ(u.MtPi[1], T("4m"));
-    EXPECT_EQ(g.PlayState, 3);
+    EXPECT_EQ(g.PlayState, Phase::UserCallDiscard);
 }
 
 TEST_F(ViewEvents, OneOfTwoKansIsChosenOnTheTileThatOpenedTheMenu) {
@@ -85,8 +85,8 @@ TEST_F(ViewEvents, OneOfTwoKansIsChosenOnTheTileThatOpenedTheMenu) {
     ASSERT_EQ(u.TPi[9], T("9p"));
     g.PlyPiMouseMove(9);
     g.MenuKan();
-    ASSERT_EQ(g.KanSelect, 1);
-    EXPECT_EQ(g.dispMode[kUser], 3) << "the drawn tile stays shown while choosing";
+    ASSERT_TRUE(g.KanSelect);
+    EXPECT_EQ(g.handShow[kUser], HandShow::Full) << "the drawn tile stays shown while choosing";
     g.PlyPiMouseMove(9);
     for (int i = 1; i <= u.TPiCnt; ++i) EXPECT_EQ(g.Highlighted(i), i >= 8 && i <= 11) << i;
     g.PlyPiMouseDown(9, MouseButton::Left);
@@ -94,7 +94,7 @@ TEST_F(ViewEvents, OneOfTwoKansIsChosenOnTheTileThatOpenedTheMenu) {
     ASSERT_EQ(u.MtCnt, 1);
     EXPECT_EQ(u.MtKind[1], kMtAnkan);
     EXPECT_EQ(u.MtPi[1], T("9p"));
-    EXPECT_EQ(g.PlayState, 1);
+    EXPECT_EQ(g.PlayState, Phase::UserDraw);
     EXPECT_EQ(u.Rinshan, 1);
 }
 
@@ -129,7 +129,7 @@ TEST(ViewState, UserCannotActWhileResultWindowsAreOpen) {
     view.onChanged = [&] {
         const PlyDat& u = g.ply[kUser];
         const int held = u.TPiCnt + 3 * u.MtCnt;
-        staleChanges += g.UserToAct() && held != (g.PlayState == 1 ? 13 : 14);
+        staleChanges += g.UserToAct() && held != (g.PlayState == Phase::UserDraw ? 13 : 14);
     };
     AutoPlayer user(g, 30);
     ASSERT_TRUE(user.PlayGame());
@@ -208,7 +208,8 @@ TEST_P(GameEnd, UnwindsAtOnceAndLeavesNoGame) {
     std::vector<WindowKind> windowsAfter;
     view.onPause = [&](double s) {
         if (ended) ++pausesAfter;
-        if (!ended && c.atPause > 0 && s == c.atPause && !(c.discardFirst && g.PlayState < 11)) {
+        if (!ended && c.atPause > 0 && s == c.atPause &&
+            !(c.discardFirst && !IsComPhase(g.PlayState))) {
             ended = true;
             g.EndGame();
         }
@@ -231,7 +232,7 @@ TEST_P(GameEnd, UnwindsAtOnceAndLeavesNoGame) {
     ASSERT_TRUE(ended);
     EXPECT_EQ(pausesAfter, 0);
     EXPECT_TRUE(windowsAfter.empty());
-    EXPECT_EQ(g.GameMode, 0);
+    EXPECT_EQ(g.GameMode, GameStage::None);
     EXPECT_FALSE(g.UserToAct());
     EXPECT_FALSE(g.Ending());
     EXPECT_EQ(g.hanchan.HanchanNo, 0) << "the running hanchan is not kept";
