@@ -112,6 +112,9 @@ class Game {
 
     // User input; ignored unless a hand is in play and the user is to act.
     void PlyPiMouseDown(int index, MouseButton button);
+    // A double click on a hand tile is one gesture: its first click discarded, its
+    // second asks for the next draw. Coming while the COM plays, the draw waits until
+    // the COM has played; none is made when the COM's discard offers a call or a win.
     void PlyPiDblClick(int index);
     void PlyPiMouseMove(int index);
     void TableMouseDown(MouseButton button);
@@ -198,6 +201,8 @@ class Game {
     template <class F>
     void Guard(F&& action);
     void Abandon();
+    // The draw a double click asked for, when nothing else is offered.
+    void DrawIfQuiet();
     // The pop-up menu's items, kept for Choices() when an entry point returns.
     void RefreshChoices();
     SideModel SideView(int side) const;
@@ -252,6 +257,7 @@ class Game {
     };
 
     bool ending_ = false;
+    bool drawAsked_ = false;  // a double click's second click came while the COM played
     TableScene scene_;
     ActionFlags menu_;
     int running_ = 0;             // entry points in progress
@@ -272,11 +278,18 @@ void Game::Guard(F&& action) {
     try {
         Running r(running_);
         action();
+        if (running_ == 1 && drawAsked_) {
+            drawAsked_ = false;
+            DrawIfQuiet();
+        }
     } catch (const GameEnded&) {
         if (running_ > 0) throw;  // the outermost entry point leaves the game
         Abandon();
     }
-    if (running_ == 0) RefreshChoices();
+    if (running_ == 0) {
+        drawAsked_ = false;
+        RefreshChoices();
+    }
 }
 
 }  // namespace saplomu

@@ -76,6 +76,7 @@ void Game::InitPlyDat(PlyDat& p) {
 }
 
 void Game::InitPi() {
+    drawAsked_ = false;  // a double click never reaches into the next hand
     ++KyokuCnt;
     if (KyokuCnt > 1) {
         Renchan();

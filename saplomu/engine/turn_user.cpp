@@ -73,8 +73,21 @@ void Game::PlyPiMouseDown(int index, MouseButton button) {
     });
 }
 
-void Game::PlyPiDblClick(int index) {
-    PlyPiMouseDown(index, MouseButton::Left);
+void Game::PlyPiDblClick(int) {
+    if (running_ > 0) {
+        if (IsComPhase(PlayState)) drawAsked_ = true;
+        return;
+    }
+    Guard([&] { DrawIfQuiet(); });
+}
+
+void Game::DrawIfQuiet() {
+    if (!UserToAct() || PlayState != Phase::UserDraw || ChiiSelect) return;
+    if (SetMenu().Any()) {
+        DispPlyInst();  // the hint shows what the COM's discard offers
+        return;
+    }
+    PlyTumo();
 }
 
 void Game::PlyPiMouseMove(int index) {

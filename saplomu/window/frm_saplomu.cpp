@@ -1,5 +1,6 @@
 #include "frm_saplomu.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QLayout>
@@ -13,6 +14,7 @@
 
 #include "frm_splash.h"
 #include "saplomu/engine/settings_file.h"
+#include "second_click_watch.h"
 #include "table_layout.h"
 #include "textfile/file_ops.h"
 #include "textfile/write_failure.h"
@@ -52,10 +54,26 @@ FrmSaplomu::FrmSaplomu(std::filesystem::path workDir, WatchOptions watch, uint32
         if (watch_.games == 0 && !Busy()) action();
     };
     table_->onHandPress = [this, userAct](int i, MouseButton b) {
+        // The second press of a double click on the place just discarded from.
+        const bool second = b == MouseButton::Left && i == discardPressIdx_ &&
+                            discardPress_.isValid() &&
+                            discardPress_.elapsed() < QApplication::doubleClickInterval();
+        discardPress_.invalidate();
+        if (second) {
+            userAct([&] { game_.PlyPiDblClick(i); });
+            return;
+        }
         userAct([&] {
             // The press is also where the mouse is: a choice follows that tile first.
             if (b == MouseButton::Left) game_.PlyPiMouseMove(i);
+            const bool discards = b == MouseButton::Left && game_.Choices().mayDiscard;
+            SecondClickWatch watch(*table_, [this, i] { game_.PlyPiDblClick(i); });
             game_.PlyPiMouseDown(i, b);
+            // A second press soon after the discard was played out completes the gesture.
+            if (discards) {
+                discardPress_.start();
+                discardPressIdx_ = i;
+            }
         });
     };
     table_->onHandDouble = [this, userAct](int i) { userAct([&] { game_.PlyPiDblClick(i); }); };

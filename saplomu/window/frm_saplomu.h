@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
@@ -84,6 +85,8 @@ class FrmSaplomu : public QMainWindow, public GameView {
     std::unique_ptr<AutoPlayer> autoPlayer_;
     int gamesLeft_ = 0;
     QPointer<QDialog> openWindow_;
+    QElapsedTimer discardPress_;  // the last press that discarded a tile, and its place
+    int discardPressIdx_ = 0;
     QTimer warm_;  // draws the table's pictures ahead, one per turn of the event loop
 
     QAction* mnuFileStart = nullptr;

@@ -109,6 +109,76 @@ TEST_F(ViewEvents, KeyboardCursorIsTheHighlightOnTheUsersTurn) {
     EXPECT_FALSE(g.Highlighted(15));
 }
 
+// Once the keyboard has discarded, nothing stays lit while the COM plays.
+TEST_F(ViewEvents, NoTileLitWhileTheComPlays) {
+    Start(1, "123456789m11p56s9p", kComHand, "3z3z8p8p8s8s", "7s");
+    int comPauses = 0, lit = 0;
+    view.onPause = [&](double) {
+        if (!IsComPhase(g.PlayState)) return;
+        ++comPauses;
+        const TableModel t = g.Table();
+        for (int i = 1; i <= kHandMax; ++i) {
+            lit += g.Highlighted(i) || t.side[kUser].hand[i].look == TileLook::HandLit;
+        }
+    };
+    for (int i = 0; i < 3; ++i) g.KeyDown(Key::Right);
+    g.KeyDown(Key::Enter);
+    EXPECT_GT(comPauses, 0);
+    EXPECT_EQ(lit, 0);
+}
+
+// Choosing the riichi discard offers riichi (to withdraw it) and nothing else.
+TEST_F(ViewEvents, WhileChoosingTheRiichiDiscardOnlyRiichiIsOffered) {
+    Start(1, "1111m234p567p88s79s", kComHand, "3z3z8p8p9p9p", "8s");
+    ASSERT_TRUE(g.Choices().menu.f[3]) << "a closed kan is possible before the riichi";
+    g.MenuReach();
+    const ActionFlags m = g.Choices().menu;
+    EXPECT_TRUE(m.f[4]);
+    for (int item : {1, 2, 3, 5}) EXPECT_FALSE(m.f[item]) << "item " << item;
+    g.MenuKan();
+    EXPECT_EQ(g.ply[kUser].MtCnt, 0);
+}
+
+// The second click of a double click that comes while the COM plays asks for the
+// draw: made once the COM has played, unless its discard offers a call or a win.
+TEST_F(ViewEvents, DoubleClickDrawsAfterTheComUnlessItsDiscardOffersSomething) {
+    struct Case {
+        const char* what;
+        std::string_view draws;
+        bool drawn;
+    };
+    for (const Case& c :
+         {Case{"quiet discard", "5z6z", true}, Case{"chii and ron offered", "7s1z", false}}) {
+        SCOPED_TRACE(c.what);
+        view = CheckingView{};
+        view.Attach(&g);
+        Start(1, "123456789m11p56s9p", kComHand, "3z3z8p8p8s8s", c.draws);
+        int secondClicks = 0;
+        view.onPause = [&](double) {
+            if (!IsComPhase(g.PlayState) || secondClicks > 0) return;
+            ++secondClicks;
+            g.PlyPiDblClick(1);
+        };
+        int at = 0;
+        for (int i = 1; i <= g.ply[kUser].TPiCnt; ++i) {
+            if (g.ply[kUser].TPi[i] == T("9p")) at = i;
+        }
+        g.PlyPiMouseDown(at, MouseButton::Left);
+        view.onPause = nullptr;
+        EXPECT_EQ(secondClicks, 1);
+        EXPECT_EQ(g.ply[kUser].SuteCnt, 1);
+        EXPECT_EQ(g.ply[kCom].SuteCnt, 1);
+        if (c.drawn) {
+            EXPECT_EQ(g.PlayState, Phase::UserDiscard);
+            EXPECT_EQ(g.ply[kUser].TPi[14], T("6z"));
+        } else {
+            EXPECT_EQ(g.PlayState, Phase::UserDraw);
+            EXPECT_EQ(g.ply[kUser].TPiCnt, 13);
+        }
+        g.EndGame();
+    }
+}
+
 // No one can act on the table while a result window is open, and every change that
 // is announced during a hand comes with the state it leads to.
 TEST(ViewState, UserCannotActWhileResultWindowsAreOpen) {

@@ -3,6 +3,7 @@
 // riichi, then discards every tile it draws.
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTest>
 
@@ -393,10 +394,22 @@ class FrmSaplomuTest : public QObject {
     void inputDuringTheComsTurnIsDroppedAndClosingEndsTheGame() {
         TableDriver t(true);
         QVERIFY(t.Start(1, {"123456789m11p56s9p", kComHand, kIndicators, "7s1z"}));
-        QTimer::singleShot(60, [&] { t.Click(1); });
-        QTimer::singleShot(120, [&] { t.Key(Qt::Key_Return); });
+        // A click and a key as soon as the COM is to play.
+        bool sent = false;
+        QTimer during;
+        during.setInterval(5);
+        QObject::connect(&during, &QTimer::timeout, [&] {
+            if (sent || !IsComPhase(t.G().PlayState)) return;
+            sent = true;
+            t.Click(1);
+            t.Key(Qt::Key_Return);
+        });
+        during.start();
         t.ClickTile("9p");
-        QTest::qWait(100);
+        during.stop();
+        QVERIFY(sent);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(t.G().PlayState, Phase::UserDraw);
         QCOMPARE(t.G().ply[kUser].TPiCnt, int16_t(13));  // no draw from a dropped click
         QCOMPARE(t.G().ply[kUser].SuteCnt, int16_t(1));
@@ -416,6 +429,48 @@ class FrmSaplomuTest : public QObject {
         QCOMPARE(t.G().GameMode, GameStage::None);
         QCOMPARE(t.G().ply[kCom].SuteCnt, int16_t(1));  // the COM's turn stopped
         QVERIFY(!t.W().isVisible());
+    }
+
+    // A double click on a tile to discard is one gesture: the tile goes, and once the
+    // COM has played the next tile is drawn, unless the COM's discard offers a call or a
+    // win. The clicks are sent one after the other, each once the last was handled.
+    void doubleClickDiscardsAndDraws_data() {
+        QTest::addColumn<QString>("draws");
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("quiet discard: drawn") << "5z6z" << true << QString();
+        QTest::newRow("chii and ron offered: waits")
+            << "7s1z" << false << QStringLiteral("｛チー、アガリ｝可能");
+    }
+    void doubleClickDiscardsAndDraws() {
+        QFETCH(QString, draws);
+        QFETCH(bool, drawn);
+        QFETCH(QString, hint);
+        TableDriver t(true);
+        const std::string d = draws.toStdString();
+        QVERIFY(t.Start(1, {"123456789m11p56s9p", kComHand, kIndicators, d}));
+        const QPointF at = t.Table()->HandCentre(t.IndexOf("9p"));
+        const QPointF global = t.Table()->mapToGlobal(at);
+        const auto post = [&](QEvent::Type type, Qt::MouseButtons held) {
+            QMouseEvent e(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(t.Table(), &e);
+        };
+        post(QEvent::MouseButtonPress, Qt::LeftButton);
+        post(QEvent::MouseButtonRelease, Qt::NoButton);
+        post(QEvent::MouseButtonPress, Qt::LeftButton);
+        post(QEvent::MouseButtonDblClick, Qt::LeftButton);
+        post(QEvent::MouseButtonRelease, Qt::NoButton);
+        QVERIFY(QTest::qWaitFor([&] { return t.G().ply[kCom].SuteCnt == 1 && !t.W().Busy(); }));
+        QCOMPARE(t.G().ply[kUser].SuteCnt, int16_t(1));  // one discard, not two
+        QCOMPARE(t.G().ply[kUser].SutePi[1], t.Code("9p"));
+        if (drawn) {
+            QCOMPARE(t.G().PlayState, Phase::UserDiscard);
+            QCOMPARE(t.G().ply[kUser].TPi[14], t.Code("6z"));
+        } else {
+            QCOMPARE(t.G().PlayState, Phase::UserDraw);
+            QCOMPARE(t.G().ply[kUser].TPiCnt, int16_t(13));
+            QCOMPARE(t.InstText(), hint);
+        }
     }
 
     // Watch mode runs the five hanchan with their result windows and the totals.
