@@ -201,6 +201,13 @@ class Game {
     template <class F>
     void Guard(F&& action);
     void Abandon();
+    // The tile and point invariants, checked after every action (a broken one is a
+    // fault of the engine: it ends the program); then the window repaints.
+    void CheckTable() const;
+    void Changed() {
+        CheckTable();
+        view_.Changed();
+    }
     // The draw a double click asked for, when nothing else is offered.
     void DrawIfQuiet();
     // The pop-up menu's items, kept for Choices() when an entry point returns.

@@ -87,7 +87,7 @@ void Game::InitPi() {
                 PreGraph();
                 view_.EnableStart(true);
                 GameMode = GameStage::None;
-                view_.Changed();
+                Changed();
             }
             return;
         }
@@ -149,7 +149,7 @@ void Game::InitPi() {
         if (ComTurn() == 1) return;
     }
     GameMode = GameStage::Playing;
-    view_.Changed();
+    Changed();
 }
 
 void Game::SetOya() {

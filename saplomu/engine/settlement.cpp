@@ -34,7 +34,7 @@ void Game::Ryuukyoku() {
     }
     view_.ShowWindow(WindowKind::Score);
     view_.Draw(DrawPart::Info);
-    view_.Changed();
+    Changed();
 }
 
 void Game::SetAgariScore() {
@@ -70,7 +70,7 @@ void Game::SetAgariScore() {
     ply[kCom].Score = agariRes.ComScoreLast;
     ba.Reachboo = 0;
     view_.Draw(DrawPart::Info);
-    view_.Changed();
+    Changed();
 }
 
 }  // namespace saplomu

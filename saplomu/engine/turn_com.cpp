@@ -72,7 +72,7 @@ int Game::ComTurn() {
         ComSute(discard);
         PlayState = Phase::UserDraw;
         DispPlyInst();
-        view_.Changed();
+        Changed();
     }
     return 0;
 }
@@ -80,7 +80,7 @@ int Game::ComTurn() {
 bool Game::ComTumo() {
     if (!Tumo(kCom)) return false;
     PlayState = Phase::ComDiscard;
-    view_.Changed();
+    Changed();
     return true;
 }
 
@@ -113,7 +113,7 @@ void Game::ComPon(PiCode tile) {
     handShow[kCom] = HandShow::Full;
     view_.Draw(DrawPart::ComHand, kCom);
     PlayState = Phase::ComCallDiscard;
-    view_.Changed();
+    Changed();
 }
 
 void Game::ComChii(PiCode tile, int chiiKind) {
@@ -136,7 +136,7 @@ void Game::ComChii(PiCode tile, int chiiKind) {
     handShow[kCom] = HandShow::Full;
     view_.Draw(DrawPart::ComHand, kCom);
     PlayState = Phase::ComCallDiscard;
-    view_.Changed();
+    Changed();
 }
 
 }  // namespace saplomu

@@ -18,7 +18,7 @@ void Game::PlyTumo() {
     PlayState = Phase::UserDiscard;
     DispPlyInst();
     CursorIdx = ply[kUser].TPiCnt;
-    view_.Changed();
+    Changed();
 }
 
 void Game::PlySute(PiCode tile) {
@@ -46,7 +46,7 @@ void Game::DiscardClicked(int index) {
     view_.Prompt("", PromptColour::Orange);
     PlySute(p.TPi[index]);
     PlayState = Phase::ComAnswer;
-    view_.Changed();
+    Changed();
     ComTurn();
 }
 
@@ -344,7 +344,7 @@ void Game::MenuPon() {
         PlayState = Phase::UserCallDiscard;
         CursorIdx = 0;
         view_.Prompt("", PromptColour::Orange);
-        view_.Changed();
+        Changed();
     });
 }
 
@@ -408,7 +408,7 @@ void Game::SetChii() {
     chii.chosen = 0;
     PlayState = Phase::UserCallDiscard;
     CursorIdx = 0;
-    view_.Changed();
+    Changed();
 }
 
 void Game::MenuKan() {
@@ -488,7 +488,7 @@ void Game::SetKan(int cand) {
     PlayState = Phase::UserDraw;
     p.Rinshan = 1;
     if (rule.KanDora == 1) DispKanDora();
-    view_.Changed();
+    Changed();
 }
 
 void Game::DispKanDora() {

@@ -86,7 +86,12 @@ FrmSaplomu::FrmSaplomu(std::filesystem::path workDir, WatchOptions watch, uint32
         if (k == Key::Left || k == Key::Right) {
             quick([&] { game_.KeyDown(k); });
         } else {
-            userAct([&] { game_.KeyDown(k); });
+            userAct([&] {
+                // A menu opened from the keyboard opens at the cursor's tile.
+                popUpAtCursor_ = k == Key::Up;
+                game_.KeyDown(k);
+                popUpAtCursor_ = false;
+            });
         }
     };
     connect(&warm_, &QTimer::timeout, this, [this] {
@@ -300,10 +305,11 @@ int FrmSaplomu::PopUpMenu(const ActionFlags& flags, std::string_view reachCaptio
         items[i] = menu.addAction(names[i]);
         items[i]->setObjectName(QLatin1String(kNames[i]));
     }
-    // From the keyboard the menu opens at the cursor tile, else at the mouse.
-    const bool atMouse = table_->underMouse() || game_.CursorIdx < 1;
-    const QPoint at =
-        atMouse ? QCursor::pos() : table_->mapToGlobal(table_->HandCentre(game_.CursorIdx));
+    // From the keyboard the menu opens at the cursor's tile, else at the mouse.
+    const int cursor = game_.Choices().cursor;
+    const bool atCursor = popUpAtCursor_ && cursor >= 1;
+    const QPoint at = atCursor ? table_->mapToGlobal(table_->HandCentre(cursor)) : QCursor::pos();
+    popUpAt_ = at;
     QAction* chosen = menu.exec(at);
     for (int i = 1; i <= 5; ++i) {
         if (chosen != nullptr && chosen == items[i]) return i;

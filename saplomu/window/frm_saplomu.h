@@ -41,6 +41,8 @@ class FrmSaplomu : public QMainWindow, public GameView {
     bool Busy() const { return drop_.Busy(); }
     // The open result window, if any.
     QDialog* OpenWindow() const { return openWindow_; }
+    // Where the last pop-up menu opened (global coordinates).
+    QPoint PopUpPlace() const { return popUpAt_; }
 
     // GameView
     void Draw(DrawPart part, int side, int pos) override;
@@ -87,6 +89,8 @@ class FrmSaplomu : public QMainWindow, public GameView {
     QPointer<QDialog> openWindow_;
     QElapsedTimer discardPress_;  // the last press that discarded a tile, and its place
     int discardPressIdx_ = 0;
+    bool popUpAtCursor_ = false;  // the pop-up menu is being opened by the ↑ key
+    QPoint popUpAt_;              // where the last pop-up menu opened
     QTimer warm_;  // draws the table's pictures ahead, one per turn of the event loop
 
     QAction* mnuFileStart = nullptr;

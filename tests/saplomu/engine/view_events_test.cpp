@@ -3,6 +3,8 @@
 // game from inside an action.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "saplomu/engine/auto_player.h"
 #include "scripted_hand.h"
 #include "textfile/write_failure.h"
@@ -107,6 +109,26 @@ TEST_F(ViewEvents, KeyboardCursorIsTheHighlightOnTheUsersTurn) {
     EXPECT_FALSE(g.Highlighted(1));
     EXPECT_FALSE(g.Highlighted(0));
     EXPECT_FALSE(g.Highlighted(15));
+}
+
+// The engine checks its table after every action: a lost tile or a lost point ends
+// the program at the next action instead of playing on.
+TEST_F(ViewEvents, ABrokenTableStopsTheEngineAtItsNextAction) {
+    struct Case {
+        const char* what;
+        std::function<void(Game&)> breakIt;
+    };
+    const Case cases[] = {
+        {"points", [](Game& g) { g.ply[kUser].Score += 100; }},
+        {"a tile", [](Game& g) { g.ply[kCom].TPi[1] = g.ply[kCom].TPi[g.ply[kCom].TPiCnt]; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(1, "123456789m11p56s9p", kComHand, "3z3z8p8p8s8s", "7s");
+        c.breakIt(g);
+        EXPECT_DEATH(g.PlyPiMouseDown(1, MouseButton::Left), "CheckTable");
+        g.EndGame();
+    }
 }
 
 // Once the keyboard has discarded, nothing stays lit while the COM plays.

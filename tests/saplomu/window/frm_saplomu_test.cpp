@@ -473,6 +473,22 @@ class FrmSaplomuTest : public QObject {
         }
     }
 
+    // The ↑ key opens the pop-up menu at the keyboard cursor's tile, wherever the mouse
+    // is; a right click opens it at the mouse.
+    void popUpOpensAtTheCursorFromTheKeyboard() {
+        TableDriver t;
+        QVERIFY(t.Start(1, {"123456789m11p567s", kComHand, kIndicators, ""}));
+        t.Hover(10);
+        QTest::mouseMove(t.Table(), t.Table()->HandCentre(10));
+        t.Key(Qt::Key_Right);
+        t.Key(Qt::Key_Right);
+        t.Key(Qt::Key_Right);
+        t.PopUp([&] { t.Key(Qt::Key_Up); }, nullptr);
+        QCOMPARE(t.W().PopUpPlace(), t.Table()->mapToGlobal(t.Table()->HandCentre(3)));
+        t.PopUp([&] { t.Click(10, Qt::RightButton); }, nullptr);
+        QCOMPARE(t.W().PopUpPlace(), QCursor::pos());
+    }
+
     // Watch mode runs the five hanchan with their result windows and the totals.
     void watchModePlaysFiveHanchanToTheTotals() {
         TableDriver t(false, WatchOptions{1, true});
