@@ -1,6 +1,6 @@
 // frmEnv (環境設定): COM tsumo only and the instruction hint.
 //
-// Open: FrmEnv dlg(mainWindow, game.rule, game.env, game.GameMode == 0, iniPath);
+// Open: FrmEnv dlg(mainWindow, game.rule, game.env, game.GameMode == GameStage::None, iniPath);
 //       dlg.exec();
 // 閉じる stores both check boxes into `env` and writes the settings file. COM tsumo
 // only can be changed outside a game only; the hint setting at any time (it applies

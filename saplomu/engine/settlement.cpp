@@ -12,7 +12,7 @@ int Game::EvalAgari(int side, int agariKind, PiCode ronPi) {
 }
 
 void Game::Ryuukyoku() {
-    PlayState = 0;  // the user cannot act while the result windows are open
+    PlayState = Phase::None;  // the user cannot act while the result windows are open
     view_.Beep();
     view_.ShowWindow(WindowKind::Ryukyoku);
     PlyDat& u = ply[kUser];
@@ -34,12 +34,12 @@ void Game::Ryuukyoku() {
     }
     view_.ShowWindow(WindowKind::Score);
     view_.Draw(DrawPart::Info);
-    view_.Changed();
+    Changed();
 }
 
 void Game::SetAgariScore() {
     const int winner = AgariSide, loser = Opp(winner);
-    PlayState = 0;  // the user cannot act while the result windows are open
+    PlayState = Phase::None;  // the user cannot act while the result windows are open
     if (evalPly.Reach > 0) {
         view_.Draw(DrawPart::UraDora);
         view_.Pause(0.5);
@@ -70,7 +70,7 @@ void Game::SetAgariScore() {
     ply[kCom].Score = agariRes.ComScoreLast;
     ba.Reachboo = 0;
     view_.Draw(DrawPart::Info);
-    view_.Changed();
+    Changed();
 }
 
 }  // namespace saplomu

@@ -1,4 +1,4 @@
-// The table drawn from the game's records: both hands with their melds, the rivers with
+// The table drawn from the game's table model: both hands with their melds, the rivers with
 // the riichi markers, the indicators, sticks, first-dealer marker and speech pictures.
 // Clicks, moves and keys are handed on as the table's own events.
 #pragma once
@@ -7,14 +7,13 @@
 #include <functional>
 
 #include "saplomu/engine/game.h"
-#include "table_scene.h"
 #include "ui/picture_cache.h"
 
 namespace saplomu {
 
 class TableView : public QWidget {
   public:
-    TableView(QWidget* parent, const Game& game, const TableScene& scene);
+    TableView(QWidget* parent, const Game& game);
 
     // The user's hand position under a point of the table, 0 for none.
     int HandIndexAt(const QPoint& pos) const;
@@ -45,12 +44,11 @@ class TableView : public QWidget {
 
   private:
     void Put(QPainter& p, int number, QPoint at);
-    void PaintHand(QPainter& p, int side);
-    void PaintMelds(QPainter& p, int side);
-    void PaintRiver(QPainter& p, int side);
+    void PaintHand(QPainter& p, const TableModel& t, int side);
+    void PaintMelds(QPainter& p, const TableModel& t, int side);
+    void PaintRiver(QPainter& p, const TableModel& t, int side);
 
     const Game& g_;
-    const TableScene& scene_;
     ui::PictureCache pictures_;
 };
 

@@ -277,7 +277,7 @@ class ResultWindowsTest : public QObject {
         QFETCH(QString, button);
         GameView none;
         Game g(none, 1);
-        g.GameMode = static_cast<int16_t>(gameMode);
+        g.GameMode = static_cast<GameStage>(gameMode);
         g.hanchan.HanchanNo = static_cast<int16_t>(hanchanNo);
         for (int i = 1; i <= kHanchanPerGame; ++i) {
             g.hanchan.PlyPoint[i] = static_cast<int16_t>(i % 2 ? 6 : -6);

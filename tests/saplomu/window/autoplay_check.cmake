@@ -1,6 +1,6 @@
 # Runs "saplomu --autoplay 1 --no-pause" in a fresh folder: it ends with status 0, writes
-# nothing on the user's stdout, and every win of its log loads into the calculator's
-# import and scores there.
+# nothing on the user's stdout, keeps its log apart from the player's (in the watch
+# folder), and every win of that log loads into the calculator's import and scores there.
 string(RANDOM LENGTH 12 suffix)
 set(WORK ${WORK}_${suffix})
 file(MAKE_DIRECTORY ${WORK})
@@ -17,12 +17,11 @@ endif()
 if(NOT out STREQUAL "")
     message(FATAL_ERROR "saplomu --autoplay wrote on stdout: ${out}")
 endif()
-file(GLOB logs ${WORK}/Saplomuアガリ.csv ${WORK}/watch/Saplomuアガリ.csv)
-list(LENGTH logs found)
-if(NOT found EQUAL 1)
-    message(FATAL_ERROR "expected one win log, found: ${logs}")
+# A watched game keeps its log apart from the player's.
+if(EXISTS ${WORK}/Saplomuアガリ.csv)
+    message(FATAL_ERROR "watch mode wrote the player's own win log")
 endif()
-execute_process(COMMAND ${CHECK} ${logs} RESULT_VARIABLE rc)
+execute_process(COMMAND ${CHECK} ${WORK}/watch/Saplomuアガリ.csv RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the win log does not load into the calculator")
 endif()
