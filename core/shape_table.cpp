@@ -1,6 +1,7 @@
 #include "shape_table.h"
 
 #include <array>
+#include <utility>
 
 namespace core {
 namespace {
@@ -19,23 +20,35 @@ bool BadHonourCount(int n) {
 
 }  // namespace
 
-// In key order every key with tiles removed comes earlier, so each entry follows from entries
-// already made: the lowest tile present starts a triplet, a run or (once) the pair.
+// Every suit that splits into sets is reached from the empty suit by adding sets one at a time,
+// so only those (a few thousand) are visited, not all 5^9 keys; each then takes the pair.
 ShapeTable::ShapeTable() : split_(kKeys) {
-    std::array<int, 9> d{};
+    std::vector<std::pair<int, std::array<int8_t, 9>>> todo;
+    todo.push_back({0, {}});
     split_[0] = kSplitSets;
-    for (int key = 1; key < kKeys; ++key) {
-        for (int i = 0; ++d[i] == 5; ++i) d[i] = 0;
-        int i = 0;
-        while (d[i] == 0) ++i;
-        const int base = key;
-        const auto at = [&](int k) { return split_[static_cast<size_t>(k)]; };
-        uint8_t cls = 0;
-        if (d[i] >= 3) cls |= at(base - 3 * kPow5[i]);
-        if (i <= 6 && d[i + 1] > 0 && d[i + 2] > 0)
-            cls |= at(base - kPow5[i] - kPow5[i + 1] - kPow5[i + 2]);
-        if (d[i] >= 2 && (at(base - 2 * kPow5[i]) & kSplitSets)) cls |= kSplitPair;
-        split_[static_cast<size_t>(key)] = cls;
+    while (!todo.empty()) {
+        const auto [key, d] = todo.back();
+        todo.pop_back();
+        const auto reach = [&](int k, const std::array<int8_t, 9>& digits) {
+            if (split_[static_cast<size_t>(k)] != 0) return;
+            split_[static_cast<size_t>(k)] = kSplitSets;
+            todo.push_back({k, digits});
+        };
+        for (int i = 0; i < 9; ++i) {
+            if (d[i] <= 1) {
+                auto n = d;
+                n[i] = static_cast<int8_t>(n[i] + 3);
+                reach(key + 3 * kPow5[i], n);
+            }
+            if (i <= 6 && d[i] < 4 && d[i + 1] < 4 && d[i + 2] < 4) {
+                auto n = d;
+                ++n[i], ++n[i + 1], ++n[i + 2];
+                reach(key + kPow5[i] + kPow5[i + 1] + kPow5[i + 2], n);
+            }
+        }
+        for (int i = 0; i < 9; ++i) {
+            if (d[i] <= 2) split_[static_cast<size_t>(key + 2 * kPow5[i])] = kSplitPair;
+        }
     }
 }
 
@@ -75,24 +88,26 @@ uint8_t HandSplit(const PiMap& counts) {
 ShapeWaits FindShapeWaits(const PiMap& counts) {
     const ShapeTable& t = ShapeTable::Get();
     // The class of each part (honours, then the three suits) without an added tile.
+    // One added tile mends one part at most: two parts that do not split mean no wait, and
+    // most hands far from ready stop there.
+    ShapeWaits w;
     int hBad = 0, hPairs = 0;
     for (int h = 1; h <= 7; ++h) {
         hBad += BadHonourCount(counts[h]);
         hPairs += counts[h] == 2;
     }
+    if (hBad > 1) return w;
     std::array<int, 4> key{};
     std::array<uint8_t, 4> cls{};
     cls[0] = HonourClass(hBad, hPairs);
+    int bad = cls[0] == 0, pairs = cls[0] == kSplitPair;
     for (int s = 1; s <= 3; ++s) {
         key[s] = SuitKey(counts, s);
         cls[s] = key[s] < 0 ? 0 : t[key[s]];
+        bad += cls[s] == 0;
+        pairs += cls[s] == kSplitPair;
+        if (bad > 1) return w;
     }
-    int bad = 0, pairs = 0;
-    for (const uint8_t c : cls) {
-        bad += c == 0;
-        pairs += c == kSplitPair;
-    }
-    ShapeWaits w;
     // A tile added to one part leaves the other three as they are.
     const auto add = [&](int code, int part, uint8_t now) {
         const int otherPairs = pairs - (cls[part] == kSplitPair);
