@@ -3,8 +3,9 @@
 
 namespace core {
 
-void SetPiMapTotal(const AgariSit& sit, PiMapTotal& out) {
+void SetPiMapTotal(const AgariSit& sit, uint64_t handPresent, PiMapTotal& out) {
     out.total = sit.TPiMap;
+    uint64_t present = handPresent;
     for (int i = 1; i <= sit.MtSum && i <= 4; ++i) {
         const int pi = sit.MtPi[i];
         if (!IsTile(pi)) continue;
@@ -13,9 +14,11 @@ void SetPiMapTotal(const AgariSit& sit, PiMapTotal& out) {
                 ++out.total[pi - 1];
                 ++out.total[pi];
                 ++out.total[pi + 1];
+                present |= uint64_t{7} << (pi - 1);
             }
         } else {
             out.total[pi] = static_cast<int16_t>(out.total[pi] + (sit.MtKind[i] == kPon ? 3 : 4));
+            present |= uint64_t{1} << pi;
         }
     }
     static constexpr uint64_t kSuit[4] = {TileMask(1, 7), TileMask(11, 19), TileMask(21, 29),
@@ -23,7 +26,7 @@ void SetPiMapTotal(const AgariSit& sit, PiMapTotal& out) {
     // Ones and nines: 11, 19/21, 29/31, 39 (the codes between are no tiles).
     static constexpr uint64_t kTerminal =
         TileMask(11, 11) | TileMask(19, 21) | TileMask(29, 31) | TileMask(39, 39);
-    out.present = PresentMask(out.total) & kTileBits;
+    out.present = present & kTileBits;
     for (int s = 0; s <= 3; ++s) out.suitFlg[s] = (out.present & kSuit[s]) != 0;
     out.atriFlg[0] = (out.present & kSuit[0]) != 0;
     out.atriFlg[1] = (out.present & kTerminal) != 0;

@@ -3,29 +3,47 @@
 #include <algorithm>
 #include <bit>
 
-namespace core {
+#include "shape_table.h"
 
-struct AgariEvaluator::Search {
-    PiMap counts;
-    uint64_t left = 0;  // bit per code whose count is above zero
-    int16_t pairTaken = 0;
-    int16_t slot = 1;
-};
+namespace core {
 
 namespace {
 
 // Codes that are no tile, counts above four and melds on impossible tiles never win; the
 // tables indexed by class or code must not see them.
-bool ValidInput(const AgariSit& sit, int mtSum) {
+// handPresent gets the bit per code of the concealed tiles: one pass serves every later test.
+bool ValidInput(const AgariSit& sit, int mtSum, uint64_t& handPresent) {
     unsigned over = 0;
-    for (int c = 1; c <= kMaxCode; ++c) over |= static_cast<uint16_t>(sit.TPiMap[c]) > 4;
-    if (over || (PresentMask(sit.TPiMap) & ~kTileBits) != 0) return false;
+    uint64_t bits = 0;
+    for (int c = 1; c <= kMaxCode; ++c) {
+        over |= static_cast<uint16_t>(sit.TPiMap[c]) > 4;
+        bits |= uint64_t{sit.TPiMap[c] != 0} << c;
+    }
+    handPresent = bits;
+    if (over || (bits & ~kTileBits) != 0) return false;
     for (int i = 1; i <= mtSum; ++i) {
         const int pi = sit.MtPi[i], kind = sit.MtKind[i];
         if (!IsTile(pi) || kind < kTii || kind > kAnkan) return false;
         if (kind == kTii && (Suit(pi) == 0 || Num(pi) < 2 || Num(pi) > 8)) return false;
     }
     return IsTile(sit.AgariPi);
+}
+
+// The concealed pair, run (by its middle) and triplet of every code, made once: the search
+// copies them into place instead of building one at every step.
+struct ConcealedSets {
+    DimRange<MentsSet, 0, kMaxCode> of[3];
+    ConcealedSets() {
+        for (int kind = kJanto; kind <= kKootu; ++kind) {
+            for (int c = 0; c <= kMaxCode; ++c)
+                of[kind][c] = MakeMentsSet(static_cast<PiCode>(c), kind, false);
+        }
+    }
+};
+
+const ConcealedSets& Concealed() {
+    static const ConcealedSets sets;
+    return sets;
 }
 
 }  // namespace
@@ -37,8 +55,9 @@ int AgariEvaluator::CheckAgari(const AgariSit& sit) {
     Summary = AgariSummary{};
     kokusi_ = false;
     mtSum_ = sit.MtSum < 0 ? 0 : (sit.MtSum > 4 ? 4 : sit.MtSum);
-    if (!ValidInput(sit, mtSum_)) return 1;
-    SetPiMapTotal(sit, tot_);
+    uint64_t handPresent = 0;
+    if (!ValidInput(sit, mtSum_, handPresent)) return 1;
+    SetPiMapTotal(sit, handPresent, tot_);
     present_ = tot_.present;
     // Each indicator adds the count of the tile it points at.
     int dora = 0;
@@ -57,11 +76,12 @@ int AgariEvaluator::CheckAgari(const AgariSit& sit) {
             const int slot = v_.meldsFromSlot1 ? i : 5 - i;
             sets_[slot] = MakeMentsSet(sit.MtPi[i], sit.MtKind[i], true);
         }
-        Search r;
-        r.counts = sit.TPiMap;
-        r.left = PresentMask(sit.TPiMap);
-        r.slot = static_cast<int16_t>(v_.meldsFromSlot1 ? mtSum_ + 1 : 1);
-        SearchMents(r);
+        // Readings are enumerated only when the shape table says there is one.
+        if (HandSplit(sit.TPiMap) == kSplitPair) {
+            left_ = sit.TPiMap;
+            leftBits_ = handPresent;
+            SearchMents(v_.meldsFromSlot1 ? mtSum_ + 1 : 1, false);
+        }
     }
 
     if (ManCandSum == 0) {
@@ -86,45 +106,45 @@ int AgariEvaluator::CheckAgari(const AgariSit& sit) {
     return 0;
 }
 
-void AgariEvaluator::SearchMents(const Search& r) {
-    if (r.left == 0) {
+void AgariEvaluator::SearchMents(int slot, bool pairTaken) {
+    if (leftBits_ == 0) {
         // A slot left unfilled means the tiles did not match the meld count.
-        if (r.pairTaken == 0 || r.slot != 5 - (v_.meldsFromSlot1 ? 0 : mtSum_)) return;
+        if (!pairTaken || slot != 5 - (v_.meldsFromSlot1 ? 0 : mtSum_)) return;
         SetMentsStat(sets_, stat_);
         DetectYakuMan();
         if (ManCandSum == 0) DetectYakuNml();
         return;
     }
-    // The lowest code still holding tiles.
-    const int c = std::countr_zero(r.left);
-    const auto take = [](Search& n, int code, int count) {
-        n.counts[code] = static_cast<int16_t>(n.counts[code] - count);
-        if (n.counts[code] == 0) n.left &= ~(uint64_t{1} << code);
+    // The lowest code still holding tiles; the counts are taken here and put back after.
+    const int c = std::countr_zero(leftBits_);
+    const ConcealedSets& made = Concealed();
+    const auto take = [this](int code, int count) {
+        left_[code] = static_cast<int16_t>(left_[code] - count);
+        if (left_[code] == 0) leftBits_ &= ~(uint64_t{1} << code);
     };
-    if (r.slot <= 4) {
-        if (c > 9 && Num(c) <= 7 && r.counts[c + 1] > 0 && r.counts[c + 2] > 0) {
-            sets_[r.slot] = MakeMentsSet(static_cast<PiCode>(c + 1), kSyuntu, false);
-            Search n = r;
-            take(n, c, 1);
-            take(n, c + 1, 1);
-            take(n, c + 2, 1);
-            ++n.slot;
-            SearchMents(n);
+    const auto putBack = [this](int code, int count) {
+        left_[code] = static_cast<int16_t>(left_[code] + count);
+        leftBits_ |= uint64_t{1} << code;
+    };
+    if (slot <= 4) {
+        if (c > 9 && Num(c) <= 7 && left_[c + 1] > 0 && left_[c + 2] > 0) {
+            sets_[slot] = made.of[kSyuntu][c + 1];
+            take(c, 1), take(c + 1, 1), take(c + 2, 1);
+            SearchMents(slot + 1, pairTaken);
+            putBack(c, 1), putBack(c + 1, 1), putBack(c + 2, 1);
         }
-        if (r.counts[c] > 2) {
-            sets_[r.slot] = MakeMentsSet(static_cast<PiCode>(c), kKootu, false);
-            Search n = r;
-            take(n, c, 3);
-            ++n.slot;
-            SearchMents(n);
+        if (left_[c] > 2) {
+            sets_[slot] = made.of[kKootu][c];
+            take(c, 3);
+            SearchMents(slot + 1, pairTaken);
+            putBack(c, 3);
         }
     }
-    if (r.pairTaken == 0 && r.counts[c] > 1) {
-        sets_[0] = MakeMentsSet(static_cast<PiCode>(c), kJanto, false);
-        Search n = r;
-        take(n, c, 2);
-        n.pairTaken = 1;
-        SearchMents(n);
+    if (!pairTaken && left_[c] > 1) {
+        sets_[0] = made.of[kJanto][c];
+        take(c, 2);
+        SearchMents(slot, true);
+        putBack(c, 2);
     }
 }
 

@@ -42,8 +42,7 @@ class AgariEvaluator {
     AgariSummary Summary;
 
   private:
-    struct Search;
-    void SearchMents(const Search& r);
+    void SearchMents(int slot, bool pairTaken);
     void CheckKokusi();
     void CheckChiitoi();
     void DetectYakuNml();
@@ -76,10 +75,14 @@ class AgariEvaluator {
     int mtSum_ = 0;         // declared melds, clamped to 0..4
     int16_t doraSum_ = 0;   // the same for every reading
     uint64_t present_ = 0;  // bit per code of the tiles in the hand
+    // The search's working counts and their bit per code above zero, taken and put back.
+    PiMap left_;
+    uint64_t leftBits_ = 0;
 };
 
-// SetPiMapTotal: total counts and presence flags of the concealed tiles and melds.
-void SetPiMapTotal(const AgariSit& sit, PiMapTotal& out);
+// SetPiMapTotal: total counts and presence flags of the concealed tiles and melds;
+// handPresent is the bit per code of the concealed tiles, known already.
+void SetPiMapTotal(const AgariSit& sit, uint64_t handPresent, PiMapTotal& out);
 // DoraCount: indicators of the list that point at this tile.
 int DoraCount(const AgariSit& sit, PiCode tile);
 

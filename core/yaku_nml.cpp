@@ -26,8 +26,15 @@ void AgariEvaluator::DetectYakuNml() {
     if (!open) {
         const bool threeCounts = !(v_.iipeikouNeedsSpOff && s.SpYakuFlg);
         int twos = 0, fours = 0;
-        for (int code = 11; code <= kMaxCode; ++code) {
-            const int n = st.SyunCnt[code];
+        // Each run code once, at its first set.
+        for (int i = 1; i <= 4; ++i) {
+            const PiCode pi = sets_[i].Pi;
+            if (sets_[i].kind != kSyuntu) continue;
+            bool seen = false;
+            for (int j = 1; j < i; ++j)
+                seen = seen || (sets_[j].kind == kSyuntu && sets_[j].Pi == pi);
+            if (seen) continue;
+            const int n = st.SyunCnt[pi];
             if (n == 2 || (n == 3 && threeCounts)) ++twos;
             if (n == 4) ++fours;
         }
@@ -48,20 +55,21 @@ void AgariEvaluator::DetectYakuNml() {
 
     if (s.TkKind == kTkRinshan && tumo) SetHan(c, Yaku::Rinshan, 1);
 
-    for (int suit = 1; suit <= 3; ++suit) {
+    // Each of the next three needs three runs or three triplets.
+    for (int suit = 1; suit <= 3 && st.SyunSum >= 3; ++suit) {
         const int b = suit * 10;
         if (st.SyunCnt[b + 2] > 0 && st.SyunCnt[b + 5] > 0 && st.SyunCnt[b + 8] > 0) {
             SetHan(c, Yaku::Ittuu, 2 - reduce);
             break;
         }
     }
-    for (int n = 2; n <= 8; ++n) {
+    for (int n = 2; n <= 8 && st.SyunSum >= 3; ++n) {
         if (st.SyunCnt[10 + n] > 0 && st.SyunCnt[20 + n] > 0 && st.SyunCnt[30 + n] > 0) {
             SetHan(c, Yaku::SansyokuDoujun, 2 - reduce);
             break;
         }
     }
-    for (int n = 1; n <= 9; ++n) {
+    for (int n = 1; n <= 9 && st.KooSum >= 3; ++n) {
         if (st.KooCnt[10 + n] > 0 && st.KooCnt[20 + n] > 0 && st.KooCnt[30 + n] > 0) {
             SetHan(c, Yaku::SansyokuDoukou, 2);
             break;

@@ -1,6 +1,8 @@
 // Computer players: one decision on the seat's turn.
 #include "com_think.h"
 
+#include <memory>
+
 namespace quorint {
 
 void Game::ResetComInfo(int h) {
@@ -17,7 +19,9 @@ ThinkResult Game::PlyThink(int h, int kind) {
     ComInfo& ci = Com[h];
     // Everything but the targets is rebuilt at every decision.
     const Dim<int16_t, kTargetCnt> target = ci.Target;
-    ci = ComInfo{};
+    // Remade in place: assigning a temporary clears one record and then copies it.
+    std::destroy_at(&ci);
+    std::construct_at(&ci);
     ci.Target = target;
     ci.TurnsLeft = static_cast<int16_t>(Ba.RestPiSum / 4);
 

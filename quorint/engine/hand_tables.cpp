@@ -130,18 +130,18 @@ void Game::SetKanOpt(PlyInfo& p) {
 
 MachiInfo Game::CalMachiInfo(const PlyInfo& p, int mode) const {
     MachiInfo m;
-    core::AgariPly ap = MakeAgariPly(p);
-    const core::AgariBa bb = MakeAgariBa(Ba, Set);
-    core::PiMap te = ap.PiMapTe;
+    core::PiMap te;
+    for (int c = 1; c <= core::kMaxCode; ++c) te[c] = p.PiMap[c].Te;
     const bool siisan =
         Rule(kRuleSiisanputoo) == 1 && mode == 2 && Ba.NakiCnt == 0 && p.SuteSum == 0;
+    const uint64_t waits = AgariShapeWaits(te, p.PiSum, siisan);
+    // Most hands wait on nothing: no evaluator input is built for them.
+    if (waits == 0) return m;
+    core::AgariPly ap = MakeAgariPly(p);
+    const core::AgariBa bb = MakeAgariBa(Ba, Set);
     const bool noNaki = Ba.NakiCnt == 0 && p.SuteSum == 0;
     for (PiCode c : core::kAllTiles) {
-        if (p.PiMap[c].All >= 4) continue;
-        ++te[c];
-        const bool shape = MaybeAgariShape(te, p.PiSum + 1, siisan);
-        --te[c];
-        if (!shape) continue;
+        if (p.PiMap[c].All >= 4 || (waits >> c & 1) == 0) continue;
         core::AgariReq req;
         req.AgariHNo = p.HNo;
         req.AgariPi = c;
@@ -187,12 +187,9 @@ MachiInfo Game::CalMachiInfo(const PlyInfo& p, int mode) const {
 bool Game::IsTenpai(const PlyInfo& p) const {
     core::PiMap te;
     for (int c = 1; c <= core::kMaxCode; ++c) te[c] = p.PiMap[c].Te;
+    const uint64_t waits = AgariShapeWaits(te, p.PiSum, false);
     for (PiCode c : core::kAllTiles) {
-        if (p.PiMap[c].All >= 4) continue;
-        ++te[c];
-        const bool shape = MaybeAgariShape(te, p.PiSum + 1, false);
-        --te[c];
-        if (shape) return true;
+        if (p.PiMap[c].All < 4 && (waits >> c & 1) != 0) return true;
     }
     return false;
 }

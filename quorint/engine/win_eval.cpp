@@ -1,5 +1,7 @@
 #include "win_eval.h"
 
+#include "core/shape_table.h"
+
 namespace quorint {
 
 core::AgariPly MakeAgariPly(const PlyInfo& p) {
@@ -42,58 +44,6 @@ core::AgariBa MakeAgariBa(const BaInfo& ba, const Settings& s) {
 }
 
 namespace {
-
-// Can counts[1..9] be split into runs and triplets only. At the lowest tile a
-// triplet is always a safe choice; otherwise the tile must start runs.
-bool SetsOnly(int c[12]) {
-    int w[12];
-    for (int i = 0; i < 12; ++i) w[i] = c[i];
-    for (int i = 1; i <= 9; ++i) {
-        if (w[i] >= 3) w[i] -= 3;
-        if (w[i] == 0) continue;
-        if (i > 7 || w[i + 1] < w[i] || w[i + 2] < w[i]) return false;
-        w[i + 1] -= w[i];
-        w[i + 2] -= w[i];
-        w[i] = 0;
-    }
-    return true;
-}
-
-bool SuitWithPair(int c[12]) {
-    for (int i = 1; i <= 9; ++i) {
-        if (c[i] < 2) continue;
-        c[i] -= 2;
-        const bool ok = SetsOnly(c);
-        c[i] += 2;
-        if (ok) return true;
-    }
-    return false;
-}
-
-bool StandardShape(const core::PiMap& te) {
-    int pairs = 0;
-    for (int h = 1; h <= 7; ++h) {
-        const int n = te[h];
-        if (n == 1 || n == 4) return false;
-        if (n == 2) ++pairs;
-    }
-    for (int s = 1; s <= 3; ++s) {
-        int c[12] = {};
-        int sum = 0;
-        for (int n = 1; n <= 9; ++n) {
-            c[n] = te[s * 10 + n];
-            sum += c[n];
-        }
-        if (sum % 3 == 1) return false;
-        if (sum % 3 == 2) {
-            if (!SuitWithPair(c)) return false;
-            ++pairs;
-        } else if (!SetsOnly(c)) {
-            return false;
-        }
-    }
-    return pairs == 1;
-}
 
 bool SevenPairs(const core::PiMap& te) {
     int pairs = 0;
@@ -143,9 +93,44 @@ WinEval EvalWin(core::FourAgariEvaluator& ev, const core::AgariPly& ply, const c
 
 bool MaybeAgariShape(const core::PiMap& te, int teSum, bool siisanputoo) {
     if (teSum % 3 != 2) return false;
-    if (StandardShape(te)) return true;
+    if (core::HandSplit(te) == core::kSplitPair) return true;
     if (teSum != 14) return false;
     return SevenPairs(te) || Kokusi(te) || (siisanputoo && Siisanputoo(te));
+}
+
+uint64_t AgariShapeWaits(const core::PiMap& te, int teSum, bool siisanputoo) {
+    if ((teSum + 1) % 3 != 2) return 0;
+    uint64_t bits = core::FindShapeWaits(te).pair;
+    if (teSum + 1 != 14) return bits;
+    // Seven pairs and 国士無双 from counts kept once for the hand, changed by the one added tile.
+    int pairs = 0, yaoMissing = 0, yaoOver = 0, yaoPairs = 0;
+    for (const int c : core::kAllTiles) {
+        pairs += te[c] == 2;
+        if (!core::PiAttrTbl[c].IsYao) continue;
+        yaoMissing += te[c] == 0;
+        yaoOver += te[c] > 2;
+        yaoPairs += te[c] == 2;
+    }
+    // Seven pairs needs six pairs already, 国士無双 all but one of its kinds and none over two.
+    if (pairs < 6 && (yaoMissing > 1 || yaoOver > 0) && !siisanputoo) return bits;
+    for (const int c : core::kAllTiles) {
+        const int n = te[c];
+        if (n >= 4) continue;
+        bool win = pairs - (n == 2) + (n == 1) == 7;
+        if (core::PiAttrTbl[c].IsYao) {
+            win = win || (yaoMissing - (n == 0) == 0 && yaoOver + (n == 2) == 0 &&
+                          yaoPairs - (n == 2) + (n == 1) == 1);
+        } else {
+            win = win || (yaoMissing == 0 && yaoOver == 0 && yaoPairs == 1);
+        }
+        if (!win && siisanputoo) {
+            core::PiMap with = te;
+            ++with[c];
+            win = Siisanputoo(with);
+        }
+        if (win) bits |= uint64_t{1} << c;
+    }
+    return bits;
 }
 
 }  // namespace quorint

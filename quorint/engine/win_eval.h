@@ -23,6 +23,9 @@ core::AgariBa MakeAgariBa(const BaInfo& ba, const Settings& s);
 // four sets and a pair, seven pairs, 国士無双, or (when allowed) 十三不搭.
 // Hands that fail are no win without asking the evaluator.
 bool MaybeAgariShape(const core::PiMap& te, int teSum, bool siisanputoo);
+// Bit per code c for which MaybeAgariShape(te + c, teSum + 1, siisanputoo) holds; a code held
+// four times is never one. One pass for the whole wait analysis.
+uint64_t AgariShapeWaits(const core::PiMap& te, int teSum, bool siisanputoo);
 
 // Evaluates the win; ply holds the winner as MakeAgariPly built it (for a ロン
 // without the winning tile).

@@ -1,33 +1,12 @@
 #include "hand.h"
 
-#include <algorithm>
+#include <array>
+#include <bit>
+
+#include "core/shape_table.h"
 
 namespace saplomu {
 namespace {
-
-bool Mentsu(int8_t* c, int pos, bool pair) {
-    while (pos <= core::kMaxCode && c[pos] == 0) ++pos;
-    if (pos > core::kMaxCode) return true;
-    if (pos > 9 && pos % 10 <= 7 && c[pos + 1] > 0 && c[pos + 2] > 0) {
-        --c[pos], --c[pos + 1], --c[pos + 2];
-        const bool ok = Mentsu(c, pos, pair);
-        ++c[pos], ++c[pos + 1], ++c[pos + 2];
-        if (ok) return true;
-    }
-    if (c[pos] >= 3) {
-        c[pos] -= 3;
-        const bool ok = Mentsu(c, pos, pair);
-        c[pos] += 3;
-        if (ok) return true;
-    }
-    if (!pair && c[pos] >= 2) {
-        c[pos] -= 2;
-        const bool ok = Mentsu(c, pos, true);
-        c[pos] += 2;
-        if (ok) return true;
-    }
-    return false;
-}
 
 bool Chiitoi(const PiMap& c) {
     int pairs = 0;
@@ -50,13 +29,46 @@ bool Kokusi(const PiMap& c) {
     return present == 13 && pairs == 1 && SumDimInt(c) == 14;
 }
 
+constexpr uint64_t kYaoBits = [] {
+    uint64_t b = 0;
+    for (const PiCode c : kYaoTiles) b |= uint64_t{1} << c;
+    return b;
+}();
+
+// Tiles of this code in the side's melds.
+int MeldTiles(const PlyDat& p, PiCode c) {
+    int n = 0;
+    for (int i = 1; i <= p.MtCnt; ++i) {
+        const PiCode t = p.MtPi[i];
+        switch (p.MtKind[i]) {
+            case kMtChii:
+                n += c >= t && c <= t + 2;
+                break;
+            case kMtPon:
+                n += c == t ? 3 : 0;
+                break;
+            default:
+                n += c == t ? 4 : 0;
+                break;
+        }
+    }
+    return n;
+}
+
 }  // namespace
 
 void SortHand(PlyDat& p) {
-    std::sort(p.TPi.begin(), p.TPi.end(), [](PiCode a, PiCode b) {
-        if (a == 0 || b == 0) return a != 0 && b == 0;
-        return a < b;
-    });
+    // Insertion sort: the hand is short and nearly in order (one tile added or taken out).
+    // 0 (no tile) after every code.
+    const auto before = [](PiCode a, PiCode b) {
+        return static_cast<uint16_t>(a - 1) < static_cast<uint16_t>(b - 1);
+    };
+    for (auto i = p.TPi.begin() + 1; i != p.TPi.end(); ++i) {
+        const PiCode t = *i;
+        auto j = i;
+        for (; j != p.TPi.begin() && before(t, *(j - 1)); --j) *j = *(j - 1);
+        *j = t;
+    }
     p.TPiCnt = 0;
     while (p.TPiCnt < kHandMax && p.TPi[p.TPiCnt + 1] != 0) ++p.TPiCnt;
 }
@@ -113,44 +125,44 @@ PlyCounts CountPly(const PlyDat& p) {
 }
 
 bool CheckMentsu(const PiMap& counts) {
-    int8_t c[core::kMaxCode + 3] = {};
-    for (int i = 1; i <= core::kMaxCode; ++i) c[i] = static_cast<int8_t>(counts[i]);
-    return Mentsu(c, 1, false);
+    return core::HandSplit(counts) != 0;
 }
 
 int CalMachi(const PlyDat& p, PiCode without, MachiDat& machi) {
-    PlyCounts k = CountPly(p);
-    if (without != 0) {
-        --k.all[without];
-        --k.concealed[without];
+    // The melds matter only for the few codes that complete the hand: no full count of them.
+    // held[n] has a bit per kind held at least n times, for seven pairs and 国士無双.
+    PiMap concealed;
+    std::array<uint64_t, 8> held{};
+    for (int i = 1; i <= p.TPiCnt; ++i) {
+        const PiCode t = p.TPi[i];
+        held[static_cast<size_t>(++concealed[t] & 7)] |= uint64_t{1} << t;
     }
+    if (without != 0)
+        held[static_cast<size_t>(concealed[without]-- & 7)] &= ~(uint64_t{1} << without);
     machi = MachiDat{};
-    for (PiCode c : core::kAllTiles) {
-        if (k.all[c] >= 4) continue;
-        ++k.concealed[c];
-        if (CheckMentsu(k.concealed)) {
-            ++machi.m[0];
-            machi.m[c] = 1;
-        }
-        --k.concealed[c];
+    // Sets with or without the pair: CheckMentsu of the hand with each tile added.
+    const core::ShapeWaits w = core::FindShapeWaits(concealed);
+    const uint64_t waits = w.sets | w.pair;
+    for (uint64_t b = waits; b != 0; b &= b - 1) {
+        const int c = std::countr_zero(b);
+        if (concealed[c] + MeldTiles(p, c) >= 4) continue;
+        ++machi.m[0];
+        machi.m[c] = 1;
     }
     if (machi.m[0] > 0) return 1;
     if (p.MtCnt > 0) return 0;
-    int singles = 0, pairs = 0;
-    PiCode single = 0;
-    for (PiCode c : core::kAllTiles) {
-        if (k.concealed[c] == 1) ++singles, single = c;
-        if (k.concealed[c] == 2) ++pairs;
-    }
-    if (singles == 1 && pairs == 6) {
+    const uint64_t once = held[1] & ~held[2], twice = held[2] & ~held[3];
+    if (std::popcount(once) == 1 && std::popcount(twice) == 6) {
         machi.m[0] = 1;
-        machi.m[single] = 1;
+        machi.m[std::countr_zero(once)] = 1;
         return 1;
     }
+    // 国士無双 waits need twelve of the thirteen kinds.
+    if (std::popcount(held[1] & kYaoBits) < 12) return 0;
     int present = 0, yaoPairs = 0;
     PiCode missing = 0;
     for (PiCode c : kYaoTiles) {
-        const int n = k.concealed[c];
+        const int n = concealed[c];
         if (n == 1 || n == 2) {
             ++present;
         } else {
