@@ -2,9 +2,11 @@
 
 #include <system_error>
 
+#include "kifu_folder.h"
 #include "textfile/file_ops.h"
 #include "textfile/text_reader.h"
 #include "textfile/text_writer.h"
+#include "textfile/write_failure.h"
 #include "winlog/agari_log_writer.h"
 
 namespace quorint {
@@ -52,6 +54,12 @@ void GameFiles::StartGame(const Settings& s) {
     winLogStarted_ = winlog::StartQuorintLog(WinLogPath(), s.PlyName, s.Rule(kRuleKuitan));
     Count(handRecordStarted_);
     Count(winLogStarted_);
+    // The replacement itself tells the failure handler.
+    Kifu.onWrite = [this](const std::filesystem::path&, bool ok) { Count(ok); };
+    if (!Kifu.StartGame(PathOf(kKifuFolder))) {
+        textfile::ReportWriteFailure(PathOf(kKifuFolder));
+        Count(false);
+    }
 }
 
 void GameFiles::AppendHand(const HandRecordLine& line) {
