@@ -21,6 +21,8 @@ class KifuRecorder : public GameEvents {
     // The file of the game in play (empty before the first game).
     const std::filesystem::path& Path() const { return path_; }
     const KifuGame& Game() const { return game_; }
+    // The hand being played, as far as it has gone.
+    const KifuHand& HandInPlay() const { return hand_; }
 
     void HanchanStart(const std::array<std::string, 5>& names, int startOya) override;
     void HandStart(const HandStartEvent& e) override;
