@@ -8,6 +8,7 @@
 #include "textfile/text_writer.h"
 #include "textfile/write_failure.h"
 #include "winlog/agari_log_writer.h"
+#include "winlog/watch_folder.h"
 
 namespace quorint {
 
@@ -34,6 +35,19 @@ void GameFiles::ReadIniFile(Settings& s) const {
         if (auto v = reader->ReadNum<int16_t>()) *f = *v;
     }
     if (SettingsValid(r)) s = r;
+}
+
+void GameFiles::UseWatchFolder() {
+    Dir /= winlog::kWatchFolder;
+    std::error_code ec;
+    std::filesystem::create_directories(PathOf(kRecordFolder), ec);
+    if (ec || !std::filesystem::is_directory(PathOf(kRecordFolder), ec)) {
+        Count(false);
+        textfile::ReportWriteFailure(Dir);
+        return;
+    }
+    textfile::RemoveStaleTemps(PathOf(kHandRecordFile));
+    textfile::RemoveStaleTemps(WinLogPath());
 }
 
 void GameFiles::WriteIniFile(const Settings& s) {
