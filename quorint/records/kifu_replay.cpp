@@ -115,6 +115,7 @@ class HandPlayer {
         --wall;
         st.Drawn = static_cast<core::PiCode>(PiCodeOfKifu(tile));
         t_.Actor = seat;
+        t_.Action = 'd';
         t_.Caption = Name(seat) + (rinshan ? "　嶺上ツモ　" : "　ツモ　") +
                      std::string(core::TileName(st.Drawn));
         return true;
@@ -155,6 +156,7 @@ class HandPlayer {
         t_.Seat[from].River.back().Taken = true;
         lastSeat_ = -1;
         t_.Actor = seat;
+        t_.Action = m.Kind;
         static const char* const kWord[] = {"チー", "ポン", "カン"};
         t_.Caption = Name(seat) + "　" +
                      kWord[m.Kind == 'c'   ? 0
@@ -184,6 +186,7 @@ class HandPlayer {
         }
         MergeDrawn(st);
         t_.Actor = seat;
+        t_.Action = m.Kind;
         t_.Caption = Name(seat) + (m.Kind == 'a' ? "　暗槓　" : "　加槓　") +
                      std::string(core::TileName(pi));
         return true;
@@ -236,6 +239,7 @@ class HandPlayer {
         lastSeat_ = seat;
         lastPi_ = d.Pi;
         t_.Actor = seat;
+        t_.Action = 'x';
         t_.Caption = Name(seat) + (riichi ? "　立直　" : "　打　") +
                      std::string(core::TileName(d.Pi)) + (d.Tsumogiri ? "（ツモ切り）" : "");
         return true;
@@ -243,6 +247,7 @@ class HandPlayer {
     void AcceptRiichi() {
         if (pendingRiichi_ < 0) return;
         t_.Seat[pendingRiichi_].Score -= 1000;
+        t_.Seat[pendingRiichi_].Stick = true;
         ++t_.Sticks;
         pendingRiichi_ = -1;
     }
@@ -317,7 +322,6 @@ class HandPlayer {
         text += "\n";
         for (int s = 0; s < 4; ++s) {
             ReplaySeat& st = t_.Seat[s];
-            MergeDrawn(st);
             const int32_t before = st.Score;
             st.Score += delta[s];
             text += t_.Names[s] + "　" + std::to_string(before) + " → " + std::to_string(st.Score) +
@@ -325,7 +329,8 @@ class HandPlayer {
         }
         if (r.Name == kKifuWin || r.Name == kKifuNagashi) t_.Sticks = 0;
         t_.Over = true;
-        t_.Actor = -1;
+        t_.Actor = r.Wins.empty() ? -1 : r.Wins[0].Who;
+        t_.Action = r.Wins.empty() ? 0 : 'w';
         t_.Caption = RoundText(t_.Kyoku) + " " + std::to_string(t_.Honba) + "本場　終了";
         t_.ResultText = text;
         return Emit();

@@ -31,8 +31,9 @@ struct ReplaySeat {
     std::vector<ReplayMeld> Melds;
     std::vector<ReplayDiscard> River;
     int32_t Score = 0;
-    bool Riichi = false;
-    int Wind = 1;  // 1 東 ... 4 北
+    bool Riichi = false;  // declared
+    bool Stick = false;   // its stick paid
+    int Wind = 1;         // 1 東 ... 4 北
 };
 
 // The table at one step. Seats are 0-3 from the hanchan's first dealer.
@@ -43,7 +44,10 @@ struct ReplayTable {
     std::array<ReplaySeat, 4> Seat;
     std::vector<core::PiCode> Dora, Ura;  // indicators shown
     int LiveWall = 0, DeadWall = 0;
-    int Actor = -1;       // the seat that acted last, -1 at the deal
+    int Actor = -1;  // the seat that acted last, -1 at the deal
+    // What it did: 'd' drew, 'x' discarded, 'c' chii, 'p' pon, 'm' open kan, 'a' closed kan,
+    // 'k' added kan; 0 at the deal. At the end 'w' for the winner (Actor), else 0.
+    char Action = 0;
     std::string Caption;  // what happened: "東家 一郎　ツモ　五萬"
     bool Over = false;
     std::string ResultText;  // at the hand's end: the result, points and yaku
