@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kifu_list.h"
+#include "kifu_log.h"
 
 class QTreeWidget;
 

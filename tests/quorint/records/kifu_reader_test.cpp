@@ -14,7 +14,7 @@ namespace {
 
 // A hand as another program writes it: spread over lines, a red five, a pon from 対家,
 // a riichi by tsumogiri and a ron on the next discard.
-const char* const kForeign = R"({
+const char* const kForeign = R"json({
   "title": ["other client", "2024/01/02"],
   "name": ["A", "B", "C", "D"],
   "rule": {"disp": "般南喰赤", "aka": 1},
@@ -26,7 +26,7 @@ const char* const kForeign = R"({
     [47,47,11,12,13,14,15,16,17,18,19,53,41], ["47p4747"], [53],
     ["和了", [0, -1000, 2000, 0], [2, 1, 2, "30符1飜1000点", "立直(1飜)"]]
   ]]
-})";
+})json";
 
 TEST(KifuReader, ForeignLogReplaysToItsScores) {
     const KifuRead read = ParseKifu(kForeign);
