@@ -17,14 +17,14 @@
 
 namespace quorint {
 
-std::string LoadKifu(const std::filesystem::path& path, KifuGame& game) {
+std::string LoadKifu(const std::filesystem::path& path, std::optional<KifuReplay>& replay) {
     KifuRead read = ReadKifuFile(path);
     if (!read.error.empty()) return read.error;
-    // Played through once here, so a record that cannot be replayed is refused whole.
-    const KifuReplay check(read.game);
-    if (!check.Error().empty()) return check.Error();
-    game = std::move(read.game);
-    return "";
+    replay.emplace(std::move(read.game));
+    if (replay->Error().empty()) return "";
+    const std::string error = replay->Error();
+    replay.reset();
+    return error;
 }
 
 FrmKifuList::FrmKifuList(QWidget* parent, const std::filesystem::path& dir, std::string player,
@@ -74,14 +74,14 @@ FrmKifuList::FrmKifuList(QWidget* parent, const std::filesystem::path& dir, std:
 }
 
 bool FrmKifuList::OpenFile(const std::filesystem::path& path) {
-    KifuGame game;
-    const std::string error = LoadKifu(path, game);
+    std::optional<KifuReplay> replay;
+    const std::string error = LoadKifu(path, replay);
     if (!error.empty()) {
         ui::Warn(this, "牌譜を再生できません。\n" + QString::fromStdString(path.string()) + "\n\n" +
                            Q(error));
         return false;
     }
-    FrmKifuView view(this, std::move(game), Q(path.filename().string()), player_, piColor_);
+    FrmKifuView view(this, std::move(*replay), Q(path.filename().string()), player_, piColor_);
     view.exec();
     return true;
 }

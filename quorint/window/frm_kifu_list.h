@@ -5,11 +5,12 @@
 
 #include <QDialog>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "kifu_list.h"
-#include "kifu_log.h"
+#include "kifu_replay.h"
 
 class QTreeWidget;
 
@@ -34,7 +35,7 @@ class FrmKifuList : public QDialog {
     QTreeWidget* list_;
 };
 
-// Reads and checks a record; the error for the user, or "" with the game.
-std::string LoadKifu(const std::filesystem::path& path, KifuGame& game);
+// Reads a record and plays it through once; the error for the user, or "" with the replay.
+std::string LoadKifu(const std::filesystem::path& path, std::optional<KifuReplay>& replay);
 
 }  // namespace quorint

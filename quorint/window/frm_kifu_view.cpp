@@ -15,9 +15,9 @@
 
 namespace quorint {
 
-FrmKifuView::FrmKifuView(QWidget* parent, KifuGame game, const QString& title, std::string player,
-                         int piColor)
-    : QDialog(parent), replay_(std::move(game)), player_(std::move(player)), piColor_(piColor) {
+FrmKifuView::FrmKifuView(QWidget* parent, KifuReplay replay, const QString& title,
+                         std::string player, int piColor)
+    : QDialog(parent), replay_(std::move(replay)), player_(std::move(player)), piColor_(piColor) {
     setWindowTitle("牌譜再生 － " + title);
     table_ = new TableView(
         this, [this] { return ReplayTableModel(replay_.Table(), Bottom(), piColor_); });

@@ -20,7 +20,8 @@ class FrmKifuView : public QDialog {
   public:
     // player: the name shown at the bottom where it sits at the table (else the first
     // dealer sits there).
-    FrmKifuView(QWidget* parent, KifuGame game, const QString& title, std::string player,
+    // replay: a record that played through (its Error() empty).
+    FrmKifuView(QWidget* parent, KifuReplay replay, const QString& title, std::string player,
                 int piColor);
 
     const KifuReplay& Replay() const { return replay_; }

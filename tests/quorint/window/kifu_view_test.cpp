@@ -51,9 +51,9 @@ class KifuViewTest : public QObject {
   private slots:
     void stepsForwardAndBackThroughHands() {
         QTemporaryDir dir;
-        KifuGame game;
-        QCOMPARE(QString::fromStdString(LoadKifu(RecordGame(dir.path()), game)), QString());
-        FrmKifuView v(nullptr, game, "test", "テスト", 0);
+        std::optional<KifuReplay> replay;
+        QCOMPARE(QString::fromStdString(LoadKifu(RecordGame(dir.path()), replay)), QString());
+        FrmKifuView v(nullptr, std::move(*replay), "test", "テスト", 0);
         v.show();
         QVERIFY(QTest::qWaitForWindowExposed(&v));
         const KifuReplay& r = v.Replay();
@@ -127,9 +127,9 @@ class KifuViewTest : public QObject {
 
         // A log from elsewhere, spread over lines, opens in the replay.
         const QString foreign = QDir(dir.path()).filePath("other.json");
-        KifuGame game;
-        QCOMPARE(QString::fromStdString(LoadKifu(record, game)), QString());
-        std::string text = KifuHanchanJson(game.Hanchan[0]);
+        const KifuRead read = ReadKifuFile(record);
+        QCOMPARE(QString::fromStdString(read.error), QString());
+        std::string text = KifuHanchanJson(read.game.Hanchan[0]);
         for (size_t p = 0; (p = text.find("],[", p)) != std::string::npos; p += 4) {
             text.insert(p + 2, "\n  ");
         }
