@@ -1,20 +1,15 @@
 #include "click_label.h"
 
-#include <QHash>
 #include <QMouseEvent>
 
-#include "ui/pictures.h"
+#include "ui/picture_cache.h"
 
 namespace dravelo {
 
 QPixmap CachedPicture(int number, qreal dpr) {
     // A few hundred small pixmaps at most: every number the calculator shows.
-    static QHash<QPair<int, int>, QPixmap> cache;
-    const QPair<int, int> key(number, qRound(dpr * 100));
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.insert(key, ui::Picture(number, ui::PictureSize(number), dpr));
-    return *it;
+    static ui::PictureCache cache(core::Program::Calculator);
+    return cache.Get(number, dpr);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* e) {

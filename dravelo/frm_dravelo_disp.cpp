@@ -3,13 +3,13 @@
 
 #include "core/num_to_str.h"
 #include "frm_dravelo.h"
+#include "ui/utf8.h"
 
 namespace dravelo {
-namespace {
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using ui::Q;
+
+namespace {
 
 constexpr int kPitch = 32;
 constexpr QPoint kTPiOrigin{10, 166};

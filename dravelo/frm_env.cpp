@@ -25,8 +25,7 @@ FrmEnv::FrmEnv(QWidget* parent, const CalEnv& env)
     chkPastDat->setObjectName(QStringLiteral("chkPastDat"));
     chkPastDat->setChecked(env.PastDat != 0);
     lay->addWidget(chkPastDat);
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
-    close->setObjectName(QStringLiteral("cmdClose"));
+    auto* close = AddCloseButton();
     lay->addWidget(close, 0, Qt::AlignHCenter);
     connect(close, &QPushButton::clicked, this, [this] {
         env_.SyuntuSel = optSyuntuSel[1]->isChecked() ? 1 : 0;

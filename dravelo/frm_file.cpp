@@ -55,6 +55,7 @@ FrmFile::FrmFile(FrmDravelo* main, int fileMode)
     cmdExe->setObjectName(QStringLiteral("cmdExe"));
     auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
     cancel->setObjectName(QStringLiteral("cmdCansel"));
+    SetCancelButton(cancel);
     for (QPushButton* b : {sel, cmdExe, cancel}) buttons->addWidget(b);
     lay->addLayout(buttons, 10, 0, 1, 3);
     connect(sel, &QPushButton::clicked, this, &FrmFile::FileSel);

@@ -27,6 +27,7 @@ FrmFName::FrmFName(QWidget* parent, const QString& titleWord, const std::string&
     exe->setObjectName(QStringLiteral("cmdExe"));
     auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
     cancel->setObjectName(QStringLiteral("cmdCansel"));
+    SetCancelButton(cancel);
     lay->addWidget(exe, 2, 1, Qt::AlignBottom);
     lay->addWidget(cancel, 3, 1, Qt::AlignTop);
 

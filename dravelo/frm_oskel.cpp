@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "winlog/agari_log_writer.h"
+#include "dravelo/model/last_game_log.h"
 
 namespace dravelo {
 namespace {
@@ -21,7 +21,7 @@ QStringList Items(const std::vector<std::string>& items) {
 FrmOskel::FrmOskel(QWidget* parent, OskelView& view, winlog::LogSource source)
     : ui::FixedDialog(parent, QString()), view_(view) {
     setObjectName(QStringLiteral("frmOskel"));
-    view_.Load(source, winlog::AgariLogPath(source));
+    view_.Load(source, LastGameLogPath(source));
     setWindowTitle(QString::fromStdString(view_.SourceName()) + QStringLiteral("データ"));
 
     auto* lay = new QGridLayout(this);

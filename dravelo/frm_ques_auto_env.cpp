@@ -65,8 +65,7 @@ FrmQuesAutoEnv::FrmQuesAutoEnv(QWidget* parent, const QuesEnvDat& env, bool lock
     lay->addLayout(checks, 1, 0, 1, 3);
     for (QWidget* w : frames) w->setEnabled(!locked);
     for (QCheckBox* c : {chkReach, chkTkYaku, chkDora, chkTumiboo}) c->setEnabled(!locked);
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
-    close->setObjectName(QStringLiteral("cmdClose"));
+    auto* close = AddCloseButton();
     close->setMinimumWidth(100);
     lay->addWidget(close, 2, 0, 1, 3, Qt::AlignHCenter);
     connect(close, &QPushButton::clicked, this, [this] {

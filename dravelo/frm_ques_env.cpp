@@ -22,8 +22,7 @@ FrmQuesEnv::FrmQuesEnv(QWidget* parent, int kihonhuMode, bool locked)
     optKihonhu[kihonhuMode == 1 ? 1 : 0]->setChecked(true);
     fra->setEnabled(!locked);
     lay->addWidget(fra);
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
-    close->setObjectName(QStringLiteral("cmdClose"));
+    auto* close = AddCloseButton();
     lay->addWidget(close, 0, Qt::AlignHCenter);
     connect(close, &QPushButton::clicked, this, [this] {
         mode_ = optKihonhu[1]->isChecked() ? 1 : 0;

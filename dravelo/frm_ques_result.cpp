@@ -26,8 +26,7 @@ FrmQuesResult::FrmQuesResult(QWidget* parent, int points)
     comment->setAlignment(Qt::AlignCenter);
     comment->setStyleSheet(QStringLiteral("font-size:18px; color:#1f4f9f;"));
     lay->addWidget(comment);
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
-    close->setObjectName(QStringLiteral("cmdClose"));
+    auto* close = AddCloseButton();
     close->setMinimumWidth(100);
     lay->addWidget(close, 0, Qt::AlignHCenter);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

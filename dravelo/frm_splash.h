@@ -1,23 +1,20 @@
 // frmSplash: the start picture with the beginner-mode check box; a click on the picture
-// closes it.
+// or a key closes it.
 #pragma once
 
 #include <QCheckBox>
 
-#include "click_label.h"
-#include "ui/fixed_dialog.h"
+#include "ui/splash.h"
 
 namespace dravelo {
 
-class FrmSplash : public ui::FixedDialog {
+class FrmSplash : public ui::SplashDialog {
     Q_OBJECT
   public:
     FrmSplash(QWidget* parent, bool beginner);
-    bool beginner() const { return beginner_; }
+    bool beginner() const { return chkBeginner->isChecked(); }
 
   private:
-    bool beginner_;
-    ClickLabel* imgSplash = nullptr;
     QCheckBox* chkBeginner = nullptr;
 };
 

@@ -5,16 +5,16 @@
 #include "core/yaku_table.h"
 #include "dravelo/model/result_view.h"
 #include "frm_yougo.h"
+#include "ui/utf8.h"
 
 namespace dravelo {
+
+using ui::Q;
+
 namespace {
 
 constexpr int kKindAll = 0, kKindMan = 6, kKindDora = 7;
 constexpr int kHanClass[] = {0, 1, 2, 3, 4, 6};  // by kind 1..5
-
-QString U(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // The picture of an example code: the tile, its highlighted look, or a kan plate.
 int ExamplePicture(int code) {
@@ -68,8 +68,7 @@ FrmYaku::FrmYaku(QWidget* parent, const Calculator& c)
     lblGoi = new ClickLabel(this);
     lblGoi->setObjectName(QStringLiteral("lblGoi"));
     Bordered(lblGoi, QRect(196, 310, 500, 118));
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
-    close->setObjectName(QStringLiteral("cmdClose"));
+    auto* close = AddCloseButton();
     close->setGeometry(303, 438, 100, 30);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     setFixedSize(706, 480);
@@ -121,7 +120,7 @@ void FrmYaku::SetList(const std::vector<const ExplainText*>& entries) {
     entries_ = entries;
     const QSignalBlocker block(lstYaku);
     lstYaku->clear();
-    for (const ExplainText* e : entries_) lstYaku->addItem(U(e->name));
+    for (const ExplainText* e : entries_) lstYaku->addItem(Q(e->name));
     lstYaku->setCurrentRow(-1);
     if (!entries_.empty()) {
         lstYaku->setCurrentRow(0);
@@ -152,7 +151,7 @@ void FrmYaku::ShowEntry(int row) {
     const QSignalBlocker block(cmbGoi);
     cmbGoi->clear();
     lblGoi->clear();
-    for (const GlossaryTerm* g : goi_) cmbGoi->addItem(U(g->term));
+    for (const GlossaryTerm* g : goi_) cmbGoi->addItem(Q(g->term));
     if (!goi_.empty()) {
         cmbGoi->setCurrentIndex(0);
         ShowGoi(0);

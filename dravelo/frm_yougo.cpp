@@ -15,7 +15,7 @@ QString ExplainLines(std::string_view text, bool yen) {
 
 FrmYougo::FrmYougo(QWidget* parent, int page)
     : ui::FixedDialog(parent, page == 1 ? QStringLiteral("用語説明（基本符関連）")
-                                    : QStringLiteral("用語説明（面子関連）")) {
+                                        : QStringLiteral("用語説明（面子関連）")) {
     setObjectName(QStringLiteral("frmYougo"));
     lstYougo = new QListWidget(this);
     lstYougo->setObjectName(QStringLiteral("lstYougo"));
@@ -28,8 +28,7 @@ FrmYougo::FrmYougo(QWidget* parent, int page)
     lblYougo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblYougo->setMargin(8);
     lblYougo->setStyleSheet(QStringLiteral("background:#ffffff; font-size:14px;"));
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
-    close->setObjectName(QStringLiteral("cmdClose"));
+    auto* close = AddCloseButton();
     close->setGeometry(255, 292, 100, 30);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     setFixedSize(610, 334);

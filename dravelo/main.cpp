@@ -12,8 +12,11 @@ constexpr const char* kUsage = R"(Usage: dravelo [--desktop]
 settings (dravelo.ini), data files (dravelodat/) and reads the games' win logs in the
 current folder.
 
-  --desktop   first move into ~/.local/share/dravelo (or $XDG_DATA_HOME/dravelo),
-              made if missing; the desktop menu entry starts the program this way
+  --desktop   work in the suite's folder ~/.local/share/mahjong-suite (or
+              $XDG_DATA_HOME/mahjong-suite), shared by the three programs and made
+              if missing; the desktop menu entry starts the program this way.
+              Without it the program works in the current folder, or in the
+              suite's folder when the current one cannot be written
   --help      this text
 )";
 }  // namespace
@@ -27,7 +30,8 @@ int main(int argc, char** argv) {
     ui::PrepareApplication();
     QApplication app(argc, argv);
     ui::StartApplication(app);
-    if (desktop) ui::EnterDesktopDataFolderOrWarn("dravelo");
+    ui::SetProgramIdentity("Dravelo");
+    ui::EnterWorkingFolder(desktop, false, "dravelo");
     dravelo::FrmDravelo w;
     w.Start(true);
     return app.exec();

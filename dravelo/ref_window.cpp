@@ -61,8 +61,7 @@ void RefWindow::Box(const QRect& r) {
 }
 
 void RefWindow::AddClose(int width, int y) {
-    auto* b = new QPushButton(QStringLiteral("閉じる"), this);
-    b->setObjectName(QStringLiteral("cmdClose"));
+    auto* b = AddCloseButton();
     b->setGeometry((width - 100) / 2, y, 100, 30);
     connect(b, &QPushButton::clicked, this, &QDialog::accept);
     setFixedSize(width, y + 42);

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <map>
 #include <utility>
+#include <vector>
 
 #include "textfile/sys_write.h"
 #include "textfile/write_failure.h"
@@ -52,6 +54,7 @@ class Fd {
     ~Fd() { Close(); }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
+    Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     Fd& operator=(Fd&& other) noexcept {
         Close();
         fd_ = std::exchange(other.fd_, -1);
@@ -102,13 +105,127 @@ std::optional<std::string> TempOwner(const std::string& file) {
     return file.substr(0, mark);
 }
 
-// Removes a regular file unless a running save holds its lock.
-void RemoveIfStale(const fs::path& file) {
-    Fd fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+// A temporary file is write-only while it is written and gets the file's own mode once
+// it holds the whole new content, so a temporary left by a kill tells which it is.
+constexpr mode_t kWritingMode = 0200;
+
+// Opens a temporary file for its lock (read access where the mode allows, else write).
+Fd OpenTemp(const fs::path& file) {
+    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    Fd fd(::open(file.c_str(), O_RDONLY | kFlags));
+    if (!fd.ok() && errno == EACCES) fd = Fd(::open(file.c_str(), O_WRONLY | kFlags));
+    return fd;
+}
+
+// A stale temporary file: a regular file that no running save holds. The returned
+// descriptor holds the lock, so another instance's clean-up leaves the file alone.
+struct StaleTemp {
+    fs::path file;
+    Fd fd{-1};
+    bool whole = false;  // holds a whole new content
+    struct timespec mtime {};
+};
+
+std::optional<StaleTemp> OpenStale(const fs::path& file) {
+    StaleTemp t;
+    t.file = file;
+    t.fd = OpenTemp(file);
     struct stat st {};
-    if (!fd.ok() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return;
-    ::unlink(file.c_str());
+    if (!t.fd.ok() || ::fstat(t.fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (::flock(t.fd.get(), LOCK_EX | LOCK_NB) != 0) return std::nullopt;
+    t.whole = (st.st_mode & 07777) != kWritingMode;
+    t.mtime = st.st_mtim;
+    return t;
+}
+
+bool Newer(const struct timespec& a, const struct timespec& b) {
+    return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
+}
+
+// Creates a temporary file beside the path, locked and write-only until it is whole.
+Fd MakeTemp(const fs::path& path, std::string& name) {
+    name = TempTemplate(path);
+    Fd fd(::mkstemp(name.data()));
+    if (!fd.ok()) return fd;
+    // Held until the rename, so that another instance's clean-up leaves this file alone.
+    ::flock(fd.get(), LOCK_EX | LOCK_NB);
+    if (::fchmod(fd.get(), kWritingMode) != 0) {
+        ::unlink(name.c_str());
+        return Fd(-1);
+    }
+    return fd;
+}
+
+// Gives a written temporary file its mode, then syncs it: from then on it is whole.
+bool FinishTemp(int fd, mode_t mode) {
+    return ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+}
+
+// Copies a regular file to the backup path through a temporary file, for folders that
+// take no hard links.
+bool CopyToBackup(const fs::path& path, const fs::path& backup) {
+    Fd in(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (!in.ok() || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    std::string tmpName;
+    Fd out = MakeTemp(path, tmpName);
+    if (!out.ok()) return false;
+    bool ok = true;
+    char buf[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(in.get(), buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        if (!WriteAll(out.get(), std::string_view(buf, static_cast<size_t>(n)))) {
+            ok = false;
+            break;
+        }
+    }
+    ok = ok && FinishTemp(out.get(), st.st_mode & 07777) &&
+         ::rename(tmpName.c_str(), backup.c_str()) == 0;
+    if (!ok) ::unlink(tmpName.c_str());
+    return ok;
+}
+
+// Makes the backup of an existing file without moving the file: a hard link to it, or
+// a copy where the folder takes no links. An older backup is replaced.
+bool LinkToBackup(const fs::path& path, const fs::path& backup) {
+    if (::unlink(backup.c_str()) != 0 && errno != ENOENT) return false;
+    // link(2) does not follow a symlink: a symlink is kept as the symlink itself.
+    if (::link(path.c_str(), backup.c_str()) == 0) return true;
+    return CopyToBackup(path, backup);
+}
+
+bool Replace(const fs::path& path, std::string_view bytes, const fs::path* backup) {
+    // Keep the permissions of the file being replaced; a new file, or one behind a
+    // symlink, gets the umask's default (mkstemp alone would leave 0600).
+    struct stat st {};
+    mode_t mode = NewFileMode();
+    const bool exists = ::lstat(path.c_str(), &st) == 0;
+    if (exists) {
+        if (S_ISREG(st.st_mode)) {
+            mode = st.st_mode & 07777;
+        } else if (!S_ISLNK(st.st_mode)) {
+            return Fail(path);
+        }
+    }
+    std::string tmpName;
+    Fd fd = MakeTemp(path, tmpName);
+    if (!fd.ok()) return Fail(path);
+    // The order keeps the name holding the old or the new content at every moment: the
+    // new content is whole and synced, the backup is made, and only then is it renamed.
+    const bool ready = WriteAll(fd.get(), bytes) && FinishTemp(fd.get(), mode) &&
+                       (!backup || !exists || LinkToBackup(path, *backup));
+    if (!ready || ::rename(tmpName.c_str(), path.c_str()) != 0) {
+        ::unlink(tmpName.c_str());
+        return Fail(path);
+    }
+    fd.Close();  // the data is synced: nothing is left to fail
+    SyncFolder(path.parent_path());
+    return true;
 }
 
 }  // namespace
@@ -151,37 +268,17 @@ bool FileExists(const fs::path& path) {
 }
 
 bool ReplaceFile(const fs::path& path, std::string_view bytes) {
-    // Keep the permissions of the file being replaced; a new file, or one behind a
-    // symlink, gets the umask's default (mkstemp alone would leave 0600).
-    struct stat st {};
-    mode_t mode = NewFileMode();
-    if (::lstat(path.c_str(), &st) == 0) {
-        if (S_ISREG(st.st_mode)) {
-            mode = st.st_mode & 07777;
-        } else if (!S_ISLNK(st.st_mode)) {
-            return Fail(path);
-        }
-    }
-    std::string tmpName = TempTemplate(path);
-    Fd fd(::mkstemp(tmpName.data()));
-    if (!fd.ok()) return Fail(path);
-    // Held until the rename, so that another instance's clean-up leaves this file alone.
-    ::flock(fd.get(), LOCK_EX | LOCK_NB);
-    const bool written =
-        ::fchmod(fd.get(), mode) == 0 && WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-    if (!written || ::rename(tmpName.c_str(), path.c_str()) != 0) {
-        ::unlink(tmpName.c_str());
-        return Fail(path);
-    }
-    fd.Close();  // the data is synced: nothing is left to fail
-    SyncFolder(path.parent_path());
-    return true;
+    return Replace(path, bytes, nullptr);
+}
+
+bool ReplaceFileKeeping(const fs::path& path, std::string_view bytes, const fs::path& backup) {
+    return Replace(path, bytes, &backup);
 }
 
 bool AppendToFile(const fs::path& path, std::string_view bytes) {
     // Non-blocking: a FIFO without a reader fails at once instead of waiting for one.
     // Read access only serves the line-boundary check below; a write-only file goes without.
-    constexpr int kFlags = O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC;
+    constexpr int kFlags = O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     Fd fd(::open(path.c_str(), O_RDWR | kFlags, 0666));
     const bool readable = fd.ok();
     if (!readable && errno == EACCES) fd = Fd(::open(path.c_str(), O_WRONLY | kFlags, 0666));
@@ -211,18 +308,13 @@ fs::path BackupPathOf(const fs::path& path) {
     return backup;
 }
 
-bool MoveToBackup(const fs::path& path, const fs::path& backup) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT || Fail(path);
-    return ::rename(path.c_str(), backup.c_str()) == 0 || Fail(path);
-}
-
 bool KeepUnreadable(const fs::path& path, const fs::path& backup) {
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat st {};
     const bool readable = fd.ok() && ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) &&
                           static_cast<unsigned long long>(st.st_size) <= kMaxFileBytes;
-    return readable || MoveToBackup(path, backup);
+    if (readable || (::lstat(path.c_str(), &st) != 0 && errno == ENOENT)) return true;
+    return LinkToBackup(path, backup) || Fail(path);
 }
 
 void RemoveStaleTemps(const fs::path& path) {
@@ -234,12 +326,34 @@ void RemoveStaleTempsIn(const fs::path& folder,
                         const std::function<bool(const std::string& name)>& ours) {
     // The working folder may be large: look at a bounded number of entries.
     constexpr int kMaxEntries = 100000;
+    const fs::path dir = folder.empty() ? fs::path(".") : folder;
+    std::map<std::string, std::vector<StaleTemp>> byOwner;
     std::error_code ec;
-    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
-    for (int seen = 0; !ec && it != end && seen < kMaxEntries; it.increment(ec), ++seen) {
+    fs::directory_iterator it(dir, ec), end;
+    for (int seen = 0; !ec && it != end; it.increment(ec), ++seen) {
+        if (seen >= kMaxEntries) break;
         const fs::path& file = it->path();
         const auto owner = TempOwner(file.filename().native());
-        if (owner && ours(*owner)) RemoveIfStale(file);
+        if (!owner || !ours(*owner)) continue;
+        if (auto t = OpenStale(file)) byOwner[*owner].push_back(std::move(*t));
+    }
+    for (auto& [owner, temps] : byOwner) {
+        const fs::path target = folder / owner;
+        // The file it was to replace is missing: the newest whole temporary file is the
+        // newest copy there is, and it goes back in place.
+        if (!FileExists(target)) {
+            StaleTemp* newest = nullptr;
+            for (StaleTemp& t : temps) {
+                if (t.whole && (!newest || Newer(t.mtime, newest->mtime))) newest = &t;
+            }
+            if (newest && ::rename(newest->file.c_str(), target.c_str()) == 0) {
+                SyncFolder(folder);
+                newest->file.clear();
+            }
+        }
+        for (const StaleTemp& t : temps) {
+            if (!t.file.empty()) ::unlink(t.file.c_str());
+        }
     }
 }
 

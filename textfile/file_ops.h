@@ -33,29 +33,36 @@ bool FileExists(const std::filesystem::path& path);
 // a folder, FIFO or device there is refused. False when that failed.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
+// The same, keeping the file being replaced (when there is one) as `backup`, replacing
+// an older backup. The backup is a hard link to the old file, or a copy where the folder
+// takes no links, made once the new content is synced and before it is renamed over the
+// name: at every moment the name holds the old or the new content. When the backup
+// cannot be made nothing is replaced.
+bool ReplaceFileKeeping(const std::filesystem::path& path, std::string_view bytes,
+                        const std::filesystem::path& backup);
+
 // Appends the bytes (whole lines) with one write, creating the file when missing. All or
 // nothing: after a short write the file is cut back to its previous length. A file that
 // does not end at a line boundary gets a line end first, so a record is never glued to
 // a torn one. Anything but a regular file is refused at once, without waiting for a
 // reader. False when the file could not be opened or the write failed.
+// A symlink at the path is refused, a dangling one included: its target is never made.
 bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 // "Quorintアガリ.csv" -> "Quorintアガリ.bak.csv": ".bak" before the extension. (A data
 // file keeps its backup as "NAME.dat.bak" instead, which the "*.dat" listing skips.)
 std::filesystem::path BackupPathOf(const std::filesystem::path& path);
 
-// Renames an existing file to the backup path, replacing an older backup. True when
-// there was nothing to keep or the rename succeeded.
-bool MoveToBackup(const std::filesystem::path& path, const std::filesystem::path& backup);
-
 // Before a file the program reads back (settings) is replaced: one that is there but
 // could not be read (over the size limit, without read permission, a symlink leading
-// nowhere) is renamed to the backup path, so it is not lost unread. True when the file
-// is readable, missing or kept.
+// nowhere) is kept at the backup path (linked or copied; the file itself stays until it
+// is replaced), so it is not lost unread. True when the file is readable, missing or kept.
 bool KeepUnreadable(const std::filesystem::path& path, const std::filesystem::path& backup);
 
 // Removes the temporary files that ReplaceFile left for this path when the program was
-// killed ("NAME.tmpXXXXXX" beside it), unless a running save still holds one.
+// killed ("NAME.tmpXXXXXX" beside it), unless a running save still holds one. While the
+// file itself is missing, the newest temporary file that holds a whole new content is
+// the newest copy there is: it is put back in place instead.
 void RemoveStaleTemps(const std::filesystem::path& path);
 // The same for every file of a folder whose name passes `ours` (the name without the
 // temporary suffix), for files saved under names chosen by the user.

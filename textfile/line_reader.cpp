@@ -11,10 +11,11 @@ namespace {
 constexpr size_t kChunk = 64 * 1024;
 }  // namespace
 
-LineReader::LineReader(const std::filesystem::path& path)
-    : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+LineReader::LineReader(const std::filesystem::path& path, uint64_t from)
+    : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)), bufStart_(from) {
     struct stat st {};
-    if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
+    if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) ||
+                     ::lseek(fd_, static_cast<off_t>(from), SEEK_SET) < 0)) {
         ::close(fd_);
         fd_ = -1;
     }
@@ -44,9 +45,11 @@ std::optional<Line> LineReader::ReadLine() {
         while (end == std::string::npos) {
             // Keep only the open line, and not even that once it passes the bound.
             buf_.erase(0, pos_);
+            bufStart_ += pos_;
             pos_ = 0;
             if (buf_.size() > kMaxLineBytes) {
                 overlong_ = true;
+                bufStart_ += buf_.size();
                 buf_.clear();
             }
             const size_t scanned = buf_.size();
@@ -58,7 +61,9 @@ std::optional<Line> LineReader::ReadLine() {
             end = buf_.find_first_of("\r\n", scanned);
         }
         const std::string_view text(buf_.data() + pos_, end - pos_);
+        lineStart_ = bufStart_ + pos_;
         pos_ = std::min(end + 1, buf_.size());
+        lineEnd_ = bufStart_ + pos_;
         const bool overlong = overlong_ || text.size() > kMaxLineBytes;
         overlong_ = false;
         if (overlong) return Line{Field{.raw = {}, .quoted = false, .damaged = true}};

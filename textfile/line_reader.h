@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,7 +20,8 @@ inline constexpr size_t kMaxLineBytes = 64 * 1024;
 class LineReader {
   public:
     // Opens a regular file without waiting (a FIFO planted under the name is refused).
-    explicit LineReader(const std::filesystem::path& path);
+    // Reading starts at the byte offset `from` (the start of a line LineStart gave).
+    explicit LineReader(const std::filesystem::path& path, uint64_t from = 0);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
@@ -32,6 +34,9 @@ class LineReader {
     // damaged value, so it matches no record. No value at the end of the file or after
     // a read error.
     std::optional<Line> ReadLine();
+    // The byte offsets in the file where the line last returned starts, and just past it.
+    uint64_t LineStart() const { return lineStart_; }
+    uint64_t LineEnd() const { return lineEnd_; }
 
   private:
     bool Fill();
@@ -39,6 +44,8 @@ class LineReader {
     int fd_ = -1;
     std::string buf_;
     size_t pos_ = 0;         // start of the next line in buf_
+    uint64_t bufStart_ = 0;  // the file offset of buf_[0]
+    uint64_t lineStart_ = 0, lineEnd_ = 0;
     bool overlong_ = false;  // the open line passed the bound; its start was dropped
     bool atEnd_ = false;     // the file is read to its end, or a read failed
     TextReader parser_{std::string()};

@@ -37,6 +37,12 @@ bool TextWriter::Save(const std::filesystem::path& path) {
     return ReplaceFile(path, bytes_);
 }
 
+bool TextWriter::SaveKeeping(const std::filesystem::path& path,
+                             const std::filesystem::path& backup) {
+    if (lineOpen_) EndLine();
+    return ReplaceFileKeeping(path, bytes_, backup);
+}
+
 bool TextWriter::Append(const std::filesystem::path& path) {
     if (lineOpen_) EndLine();
     return AppendToFile(path, bytes_);

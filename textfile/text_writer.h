@@ -25,6 +25,8 @@ class TextWriter {
     // Ends an open line, then replaces the file atomically. False when the file
     // could not be written; the old file is then untouched.
     bool Save(const std::filesystem::path& path);
+    // The same, keeping the file being replaced as `backup` (see ReplaceFileKeeping).
+    bool SaveKeeping(const std::filesystem::path& path, const std::filesystem::path& backup);
     // Ends an open line, then appends everything with one write.
     bool Append(const std::filesystem::path& path);
 

@@ -6,6 +6,7 @@
 
 #include "japanese_font.h"
 #include "messages.h"
+#include "program_icon.h"
 #include "write_warning.h"
 
 namespace ui {
@@ -25,6 +26,12 @@ void StartApplication(QApplication& app) {
     }
     InstallFatalHandler();
     InstallWriteWarning();
+}
+
+void SetProgramIdentity(const char* name) {
+    const QString id = QStringLiteral("io.github.mahjongsuite.") + QLatin1String(name);
+    QGuiApplication::setDesktopFileName(id);
+    QApplication::setWindowIcon(ProgramWindowIcon(id));
 }
 
 }  // namespace ui

@@ -14,4 +14,8 @@ void PrepareApplication();
 // and a warning box for each file that could not be written.
 void StartApplication(QApplication& app);
 
+// Tells the desktop which program this is: `name` ("Dravelo", "Quorint", "Saplomu") gives
+// the desktop entry io.github.mahjongsuite.<name>, and every window gets that entry's icon.
+void SetProgramIdentity(const char* name);
+
 }  // namespace ui

@@ -12,6 +12,16 @@ void CentreOn(QWidget* dialog, QWidget* mainWindow) {
     // Not shown yet and never sized: take the size it will show at.
     if (!dialog->isVisible() && !dialog->testAttribute(Qt::WA_Resized)) dialog->adjustSize();
     QRect target = dialog->frameGeometry();
+    // Before the window manager has framed the dialog its frame is not counted yet: take
+    // the main window's, which the same window manager drew, so that the framed dialog
+    // sits on the centre and not a title bar's height below it.
+    if (mainWindow && target == dialog->geometry() &&
+        !(dialog->windowFlags() & Qt::FramelessWindowHint)) {
+        const QWidget* m = mainWindow->window();
+        const QRect outer = m->frameGeometry(), inner = m->geometry();
+        target.adjust(outer.left() - inner.left(), outer.top() - inner.top(),
+                      outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
     QScreen* screen = nullptr;
     if (mainWindow) {
         target.moveCenter(mainWindow->window()->frameGeometry().center());

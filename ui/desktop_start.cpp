@@ -1,13 +1,15 @@
 #include "desktop_start.h"
 
 #include <QString>
-#include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 
 #include "messages.h"
+#include "suite_folder.h"
 
 namespace ui {
+namespace fs = std::filesystem;
 
 bool TakeDesktopOption(int& argc, char** argv) {
     bool found = false;
@@ -23,39 +25,88 @@ bool TakeDesktopOption(int& argc, char** argv) {
     return found;
 }
 
-std::filesystem::path DesktopDataFolder(std::string_view name) {
-    namespace fs = std::filesystem;
-    // A relative XDG_DATA_HOME is invalid and must be ignored.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        const fs::path base(xdg);
-        if (base.is_absolute()) return base / fs::path(name);
-    }
-    const char* home = std::getenv("HOME");
-    if (!home || !*home || !fs::path(home).is_absolute()) return {};
-    return fs::path(home) / ".local" / "share" / fs::path(name);
+fs::path SuiteFolder() {
+    const fs::path home = DataHome();
+    return home.empty() ? fs::path() : home / kSuiteFolderName;
 }
 
-bool EnterDesktopDataFolder(std::string_view name, std::string& error) {
-    const std::filesystem::path dir = DesktopDataFolder(name);
-    if (dir.empty()) {
-        error = "no home folder (HOME and XDG_DATA_HOME are unset)";
-        return false;
+StartFolder ChooseWorkingFolder(bool desktop) {
+    StartFolder start;
+    if (desktop)
+        start.reason = StartFolder::Reason::Desktop;
+    else if (!FolderWritable("."))
+        start.reason = StartFolder::Reason::CurrentNotWritable;
+    else
+        return start;
+    start.folder = SuiteFolder();
+    if (start.folder.empty()) {
+        start.error = "no home folder (HOME and XDG_DATA_HOME are unset)";
+        return start;
     }
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (!ec) std::filesystem::current_path(dir, ec);
-    if (ec) {
-        error = dir.string() + ": " + ec.message();
-        return false;
+    fs::create_directories(start.folder, ec);
+    if (!ec) {
+        FolderMove moved = MoveProgramFolders(DataHome(), start.folder);
+        start.renamed = std::move(moved.renamed);
+        start.notMoved = std::move(moved.failed);
+        fs::current_path(start.folder, ec);
     }
-    return true;
+    if (ec) start.error = start.folder.string() + ": " + ec.message();
+    return start;
 }
 
-void EnterDesktopDataFolderOrWarn(std::string_view name) {
-    std::string error;
-    if (EnterDesktopDataFolder(name, error)) return;
-    Warn(nullptr, QStringLiteral("データフォルダを使えません。現在のフォルダを使います。\n") +
-                      QString::fromStdString(error));
+namespace {
+
+QString Lines(const std::vector<std::string>& items) {
+    QString text;
+    for (const std::string& s : items) text += QStringLiteral("\n") + QString::fromStdString(s);
+    return text;
+}
+
+void Print(const char* program, const std::string& line) {
+    std::fprintf(stderr, "%s: %s\n", program, line.c_str());
+}
+
+void TellOnStderr(const StartFolder& start, const char* program) {
+    if (start.reason == StartFolder::Reason::CurrentNotWritable && start.error.empty())
+        Print(program, "the current folder cannot be written; working in " + start.folder.string());
+    for (const std::string& name : start.renamed)
+        Print(program, "an older file was kept beside one of the same name as " + name);
+    for (const std::string& entry : start.notMoved) Print(program, "could not move " + entry);
+    if (!start.error.empty()) Print(program, "cannot use the data folder " + start.error);
+}
+
+void TellInBoxes(const StartFolder& start) {
+    if (!start.error.empty()) {
+        Warn(nullptr, QStringLiteral("データフォルダを使えません。現在のフォルダを使います。\n") +
+                          QString::fromStdString(start.error));
+    } else if (start.reason == StartFolder::Reason::CurrentNotWritable) {
+        Notice(nullptr, QStringLiteral("現在のフォルダには書き込めません。\n"
+                                       "設定と記録は次のフォルダに保存します。\n") +
+                            QString::fromStdString(start.folder.string()));
+    }
+    if (!start.renamed.empty()) {
+        Notice(nullptr, QStringLiteral("以前のフォルダのファイルを次のフォルダに移しました。\n") +
+                            QString::fromStdString(start.folder.string()) +
+                            QStringLiteral("\n同じ名前のファイルがあったため、"
+                                           "次のファイルは別の名前で残しています。") +
+                            Lines(start.renamed));
+    }
+    if (!start.notMoved.empty())
+        Warn(nullptr, QStringLiteral("以前のフォルダから移せなかったものがあります。") +
+                          Lines(start.notMoved));
+}
+
+}  // namespace
+
+bool EnterWorkingFolder(bool desktop, bool watchMode, const char* program) {
+    const StartFolder start = ChooseWorkingFolder(desktop);
+    if (watchMode) {
+        TellOnStderr(start, program);
+        return start.error.empty();
+    }
+    TellInBoxes(start);
+    return true;
 }
 
 bool HelpAsked(int argc, char** argv) {

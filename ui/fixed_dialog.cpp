@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
@@ -27,34 +28,74 @@ void FixSize(QWidget* w) {
     w->setFixedSize(w->size());
 }
 
+// Some window managers offer minimise on a dialog whatever it asks for, and take the
+// main window down with it: the dialog comes straight back, and the main window too.
+class MinimiseGuard : public QObject {
+  public:
+    explicit MinimiseGuard(QWidget* dialog) : QObject(dialog), dialog_(dialog) {
+        dialog->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == dialog_ && e->type() == QEvent::WindowStateChange &&
+            dialog_->isMinimized()) {
+            QTimer::singleShot(0, this, [this] { Restore(); });
+        }
+        return false;
+    }
+
+  private:
+    void Restore() {
+        if (QWidget* main = MainWindowOf(dialog_->parentWidget()); main && main != dialog_)
+            main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+        dialog_->setWindowState(dialog_->windowState() & ~Qt::WindowMinimized);
+        dialog_->show();
+        dialog_->raise();
+        dialog_->activateWindow();
+    }
+
+    QWidget* dialog_;
+};
+
 }  // namespace
 
 FixedDialog::FixedDialog(QWidget* parent, const QString& title)
     : QDialog(parent, Qt::Dialog | kNoButtons) {
     setWindowTitle(title);
     setModal(true);
+    new MinimiseGuard(this);
+}
+
+void FixedDialog::FixSizeToLayout() {
+    setFixedSize(sizeHint().expandedTo(minimumSize()));
+}
+
+QPushButton* FixedDialog::AddCloseButton(const QString& objectName) {
+    auto* b = new QPushButton(QStringLiteral("閉じる"), this);
+    b->setObjectName(objectName);
+    SetCancelButton(b);
+    return b;
+}
+
+void FixedDialog::SetCancelButton(QAbstractButton* button) {
+    cancel_ = button;
 }
 
 void FixedDialog::closeEvent(QCloseEvent* e) {
     e->ignore();
-    for (const char* name : {"cmdClose", "cmdCansel"}) {
-        auto* b = findChild<QAbstractButton*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-        if (b && b->isVisible() && b->isEnabled()) {
-            b->click();
-            return;
-        }
-    }
+    if (cancel_ && cancel_->isVisible() && cancel_->isEnabled()) cancel_->click();
 }
 
 int FixedDialog::exec() {
     adjustSize();
     FixSize(this);
     QPointer<QWidget> main = MainWindowOf(parentWidget());
-    // Placing may wait in an event loop, where the dialog can go with its parent (the
-    // program closing): then there is nothing left to show.
     QPointer<FixedDialog> self(this);
     WaitUntilPlaced(main);
-    if (!self) return QDialog::Rejected;
+    // The wait runs events: the program may have closed the main window, and this
+    // window with it, meanwhile.
+    if (!self) return Rejected;
     CentreOn(this, main);
     return QDialog::exec();
 }
@@ -68,14 +109,15 @@ void SetMainWindowFrame(QWidget* window) {
 
 void WaitUntilPlaced(QWidget* window) {
     if (!window || !window->isVisible() || !window->windowHandle()) return;
-    QWindow* handle = window->windowHandle();
+    // The window may go while the loop runs.
+    QPointer<QWindow> handle = window->windowHandle();
     if (handle->isExposed()) return;
     QElapsedTimer t;
     t.start();
     QEventLoop loop;
     QTimer check;
     QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (handle->isExposed() || t.elapsed() >= 1000) loop.quit();
+        if (!handle || handle->isExposed() || t.elapsed() >= 1000) loop.quit();
     });
     check.start(10);
     loop.exec(QEventLoop::ExcludeUserInputEvents);

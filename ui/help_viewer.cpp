@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringDecoder>
 #include <QTextBrowser>
 #include <QUrl>
@@ -55,19 +56,24 @@ void ShowViewer(QWidget* main, const QString& path, const QString& text, HelpPag
         browser->setPlainText(text);
     }
     auto* buttons = new QDialogButtonBox(&dialog);
-    buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
+    // Return in the search box searches: no button may take it as a default.
+    close->setAutoDefault(false);
+    close->setDefault(false);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     // Return finds the next match, starting over from the top after the last one.
-    QObject::connect(search, &QLineEdit::returnPressed, browser, [browser, search] {
+    const auto findNext = [browser, search] {
         if (search->text().isEmpty() || browser->find(search->text())) return;
         browser->moveCursor(QTextCursor::Start);
         browser->find(search->text());
-    });
+    };
+    QObject::connect(search, &QLineEdit::returnPressed, browser, findNext);
     layout->addWidget(new QLabel(QStringLiteral("検索："), &dialog));
     layout->addWidget(search);
     layout->addWidget(browser, 1);
     layout->addWidget(buttons);
     if (page == HelpPage::KeywordSearch) {
+        findNext();
         search->setFocus();
     } else {
         browser->setFocus();

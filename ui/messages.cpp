@@ -1,8 +1,10 @@
 #include "messages.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <cstdio>
 #include <cstdlib>
 
@@ -34,10 +36,22 @@ class CentredBox : public QMessageBox {
     QWidget* main_;
 };
 
+// A box sizes itself to its text only: a short text would cut the title ("☆☆ … ☆☆").
+// The title bar also holds the window manager's icon and buttons.
+void WideEnoughForTitle(QMessageBox& box) {
+    constexpr int kTitleBarExtras = 120;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                  const QString& text, QMessageBox::StandardButtons buttons,
                                  QMessageBox::StandardButton byDefault) {
     CentredBox box(icon, title, text, buttons, MainWindowOf(parent));
+    WideEnoughForTitle(box);
     box.setDefaultButton(byDefault);
     Caption(box, QMessageBox::Ok, QStringLiteral("OK"));
     Caption(box, QMessageBox::Cancel, QStringLiteral("キャンセル"));

@@ -4,10 +4,11 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "messages.h"
+#include "textfile/failed_files.h"
 #include "textfile/write_failure.h"
 
 namespace ui {
@@ -53,23 +54,20 @@ void WarnOnce(const std::filesystem::path& path) {
     }
 }
 
-bool anyFailed = false;
+// Watch mode's report of failed files, as the command-line tools give it.
+std::optional<textfile::FailedFiles>& StderrReport() {
+    static std::optional<textfile::FailedFiles> report;
+    return report;
+}
 
 }  // namespace
 
 void ReportWriteFailuresOnStderr(const char* program) {
-    textfile::SetWriteFailureHandler([program](const std::filesystem::path& path) {
-        anyFailed = true;
-        static QSet<QString> told;
-        const QString key = FromPath(FullPath(path));
-        if (told.contains(key)) return;
-        told.insert(key);
-        std::fprintf(stderr, "%s: could not write %s\n", program, key.toLocal8Bit().constData());
-    });
+    StderrReport().emplace(program);
 }
 
 bool AnyWriteFailed() {
-    return anyFailed;
+    return StderrReport() && StderrReport()->Failures() > 0;
 }
 
 void InstallWriteWarning() {

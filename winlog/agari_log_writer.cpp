@@ -8,8 +8,7 @@ namespace winlog {
 namespace {
 
 bool StartLog(const std::filesystem::path& file, textfile::TextWriter& header) {
-    if (!textfile::MoveToBackup(file, textfile::BackupPathOf(file))) return false;
-    return header.Save(file);
+    return header.SaveKeeping(file, textfile::BackupPathOf(file));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ std::filesystem::path AgariLogPath(LogSource source, const std::filesystem::path
 
 // Start a new log: an existing log becomes the backup (".bak" before the extension,
 // replacing an older backup), then the header line is written. When the old log cannot
-// be moved aside it is kept as it is and false is returned.
+// be kept as the backup it is left as it is and false is returned.
 // Quorint header: the four names in player-index order (1 the user) and 食いタン 0/1.
 bool StartQuorintLog(const std::filesystem::path& file, const Dim<std::string, 4>& plyName,
                      int kuitanFlg);

@@ -78,18 +78,12 @@ bool WriteDataFile(std::string_view name, const DataList& list, bool keepBackup)
     const auto path = DataFilePath(name);
     auto bak = path;
     bak += ".bak";
-    // Whatever did not read back as ten valid records is kept, by a rename: it works on a
+    // Whatever did not read back as ten valid records is kept, by a link: it works on a
     // file that cannot be read and never follows a symlink.
     const bool keep = textfile::FileExists(path) && (keepBackup || !ReadDataFile(name).complete);
-    if (keep && !textfile::MoveToBackup(path, bak)) return false;
     textfile::TextWriter w;
     for (const HandRec& r : list) WriteHandRec(w, r);
-    if (w.Save(path)) return true;
-    if (keep) {
-        std::error_code ec;
-        std::filesystem::rename(bak, path, ec);  // the old file back under its name
-    }
-    return false;
+    return keep ? w.SaveKeeping(path, bak) : w.Save(path);
 }
 
 }  // namespace dravelo

@@ -1,5 +1,7 @@
 #include "in_side.h"
 
+#include "core/first_turn_riichi.h"
+
 namespace dravelo {
 
 int DiscarderSeat(int seat, int furikomi) {
@@ -26,14 +28,7 @@ AgariInSide SetInSide(const InSideDat& in, const MtSet& mt, const AgariDat& dat)
         if (a.ReachKind == 2 && HasAnKan(mt)) a.Ippatu = 0;
         switch (a.TkKind) {
             case 1:
-                // A discard before the winner's first turn, or a draw: no riichi yet.
-                if (tumo || dat.FuriZaKaze < dat.ZaKaze) {
-                    a.ReachKind = 0;
-                    a.Ippatu = 0;
-                } else if (a.ReachKind > 0) {
-                    a.ReachKind = 2;
-                    a.Ippatu = 1;
-                }
+                core::FirstTurnRiichi(tumo, dat.FuriZaKaze, dat.ZaKaze, a.ReachKind, a.Ippatu);
                 break;
             case 2:
                 if (a.ReachKind == 2) a.Ippatu = 0;

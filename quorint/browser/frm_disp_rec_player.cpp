@@ -19,8 +19,7 @@ FrmDispRecPlayer::FrmDispRecPlayer(QWidget* parent, std::filesystem::path folder
     cmdDispRecord = new QPushButton(QStringLiteral("成績表示"), this);
     cmdDispRecord->setObjectName(QStringLiteral("cmdDispRecord"));
     cmdDispRecord->setGeometry(224, 32, 100, 30);
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
-    close->setObjectName(QStringLiteral("cmdClose"));
+    auto* close = AddCloseButton();
     close->setGeometry(224, 172, 100, 30);
     setFixedSize(336, 214);
     connect(cmdDispRecord, &QPushButton::clicked, this, &FrmDispRecPlayer::DispRecord);

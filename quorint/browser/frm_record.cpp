@@ -7,13 +7,13 @@
 #include "record_report.h"
 #include "trend_chart.h"
 #include "ui/messages.h"
+#include "ui/utf8.h"
 
 namespace quorint {
-namespace {
 
-QString Utf8(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using ui::Q;
+
+namespace {
 
 // IPAGothic's half-width characters are exactly half its full-width ones: the
 // reports' columns line up.
@@ -38,8 +38,7 @@ QComboBox* AddList(QWidget* parent, const char* label, const char* name, int x, 
 
 FrmRecord::FrmRecord(QWidget* parent, const std::string& name, const std::filesystem::path& file)
     : ui::FixedDialog(parent, name == "共通" ? QStringLiteral("共通成績")
-                                             : Utf8(name) + QStringLiteral("さんの成績")),
-      book_(LoadRecordBook(file)) {
+                                             : Q(name) + QStringLiteral("さんの成績")) {
     setObjectName(QStringLiteral("frmRecord"));
     cmbYear = AddList(this, "Year", "cmbYear", 12, 120);
     cmbMonth = AddList(this, "Month", "cmbMonth", 200, 90);
@@ -60,19 +59,36 @@ FrmRecord::FrmRecord(QWidget* parent, const std::string& name, const std::filesy
     chtTrend->setRenderHint(QPainter::Antialiasing);
     pages_->addWidget(chtTrend);
 
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
-    close->setObjectName(QStringLiteral("cmdClose"));
+    auto* close = AddCloseButton();
     close->setGeometry(290, 474, 100, 30);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     setFixedSize(680, 514);
 
+    for (QComboBox* c : {cmbYear, cmbMonth, cmbRecMode}) c->setEnabled(false);
+    loader_ = std::thread([this, file] {
+        RecordBook book = LoadRecordBook(file, &stopLoading_);
+        if (stopLoading_) return;
+        QMetaObject::invokeMethod(
+            this, [this, b = std::move(book)]() mutable { Loaded(std::move(b)); },
+            Qt::QueuedConnection);
+    });
+}
+
+FrmRecord::~FrmRecord() {
+    stopLoading_ = true;
+    loader_.join();
+}
+
+void FrmRecord::Loaded(RecordBook book) {
+    book_ = std::move(book);
+    for (QComboBox* c : {cmbYear, cmbMonth, cmbRecMode}) c->setEnabled(true);
     cmbYear->addItem(QStringLiteral("総合"));
-    if (!book_.Lines.empty()) {
-        for (int y = book_.FirstYear; y <= book_.LastYear; ++y) cmbYear->addItem(Utf8(YearText(y)));
+    if (!book_.Empty()) {
+        for (int y = book_.FirstYear; y <= book_.LastYear; ++y) cmbYear->addItem(Q(YearText(y)));
     }
     cmbYear->setCurrentIndex(cmbYear->count() - 1);
     cmbMonth->addItem(QStringLiteral("総合"));
-    for (int m = 1; m <= 12; ++m) cmbMonth->addItem(Utf8(MonthText(m)));
+    for (int m = 1; m <= 12; ++m) cmbMonth->addItem(Q(MonthText(m)));
     cmbMonth->setCurrentIndex(book_.LastMonth);
     for (const char* mode : {"ゲーム単位", "半荘単位", "表示の説明", "推移グラフ"}) {
         cmbRecMode->addItem(QString::fromUtf8(mode));
@@ -101,15 +117,18 @@ void FrmRecord::DispRecord() {
     const int mode = cmbRecMode->currentIndex();
     cmbMonth->setEnabled(mode != kModeChart);
     if (mode == kModeChart) {
-        DrawTrend(chtTrend, book_, ChosenYear(), ReportFont());
+        DrawTrend(chtTrend, book_, trendUnit_, ChosenYear(), ReportFont());
         pages_->setCurrentWidget(chtTrend);
         return;
     }
+    // The chart shows the unit of the list last looked at.
+    if (mode == static_cast<int>(RecMode::Game)) trendUnit_ = RecUnit::Game;
+    if (mode == static_cast<int>(RecMode::Hanchan)) trendUnit_ = RecUnit::Hanchan;
     const RecordReport rep = quorint::DispRecord(book_, static_cast<RecMode>(mode), ChosenYear(),
                                                  cmbMonth->currentIndex());
-    txtRecord->setPlainText(Utf8(rep.Text));
+    txtRecord->setPlainText(Q(rep.Text));
     pages_->setCurrentWidget(txtRecord);
-    for (size_t i = 0; i < rep.DivisionYears.size(); ++i) ui::Notice(this, Utf8(kDivisionMessage));
+    for (size_t i = 0; i < rep.DivisionYears.size(); ++i) ui::Notice(this, Q(kDivisionMessage));
 }
 
 }  // namespace quorint

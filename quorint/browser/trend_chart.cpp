@@ -9,13 +9,13 @@
 #include "record_report.h"
 #include "record_trend.h"
 #include "siai_rec.h"
+#include "ui/utf8.h"
 
 namespace quorint {
-namespace {
 
-QString Utf8(const std::string& s) {
-    return QString::fromStdString(s);
-}
+using ui::Q;
+
+namespace {
 
 // An axis labelled at whole values (value axes cannot print Japanese units).
 QCategoryAxis* LabelAxis(double lo, double hi, const QFont& font) {
@@ -42,7 +42,8 @@ QCategoryAxis* PeriodAxis(const RecordBook& book, int year, const QFont& font) {
 
 }  // namespace
 
-void DrawTrend(QChartView* view, const RecordBook& book, int year, const QFont& font) {
+void DrawTrend(QChartView* view, const RecordBook& book, RecUnit unit, int year,
+               const QFont& font) {
     // A fresh chart each time: axes taken out of a shown chart leave their labels behind.
     auto* chart = new QChart;
     chart->setTitleFont(font);
@@ -51,12 +52,13 @@ void DrawTrend(QChartView* view, const RecordBook& book, int year, const QFont& 
     QChart* old = view->chart();
     view->setChart(chart);
     delete old;
-    const std::vector<TrendPoint> points = RecordTrend(book, RecUnit::Hanchan, year);
+    const std::vector<TrendPoint> points = RecordTrend(book, unit, year);
     const std::string period =
         year != 0 ? YearText(year) : YearText(book.FirstYear) + "～" + YearText(book.LastYear);
-    const QString title = Utf8(period + "の推移（半荘単位）");
-    if (points.empty() || book.Lines.empty()) {
-        chart->setTitle(book.Lines.empty() ? QStringLiteral("データなし")
+    const QString title =
+        Q(period + (unit == RecUnit::Game ? "の推移（ゲーム単位）" : "の推移（半荘単位）"));
+    if (points.empty() || book.Empty()) {
+        chart->setTitle(book.Empty() ? QStringLiteral("データなし")
                                            : title + QStringLiteral("　データなし"));
         return;
     }

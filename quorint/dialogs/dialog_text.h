@@ -5,12 +5,11 @@
 #include <string_view>
 
 #include "siai_rec.h"
+#include "ui/utf8.h"
 
 namespace quorint {
 
-inline QString Q(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+using ui::Q;
 // Full-width digits; signed: "＋", "－" or "±０".
 inline QString Full(long value, bool sign = false) {
     return Q(FullNum(value, sign));

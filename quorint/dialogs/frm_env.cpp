@@ -3,44 +3,24 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialog_size.h"
 #include "settings_lock.h"
 
 namespace quorint {
-namespace {
-
-QGroupBox* TwoWayFrame(QWidget* parent, const char* name, const QString& caption,
-                       const QString& opt0, const QString& opt1, int value,
-                       QRadioButton* (&opt)[2]) {
-    auto* fra = new QGroupBox(caption, parent);
-    fra->setObjectName(QStringLiteral("fra%1").arg(QLatin1String(name)));
-    auto* fl = new QVBoxLayout(fra);
-    opt[0] = new QRadioButton(opt0, fra);
-    opt[1] = new QRadioButton(opt1, fra);
-    for (int i = 0; i < 2; ++i) {
-        opt[i]->setObjectName(QStringLiteral("opt%1_%2").arg(QLatin1String(name)).arg(i));
-        fl->addWidget(opt[i]);
-    }
-    opt[value == 1 ? 1 : 0]->setChecked(true);
-    return fra;
-}
-
-}  // namespace
-
 FrmEnv::FrmEnv(QWidget* parent, const Game& game)
     : ui::FixedDialog(parent, QStringLiteral("環境設定")),
       set_(game.Set),
       editable_(SettingsEditable(game)) {
     setObjectName(QStringLiteral("frmEnv"));
-    fraManage =
-        TwoWayFrame(this, "Manage", QStringLiteral("成績ファイル"), QStringLiteral("名前毎"),
-                    QStringLiteral("共通"), set_.RecManage, optManage);
-    fraPiColor = TwoWayFrame(this, "PiColor", QStringLiteral("牌の色"), QStringLiteral("標準色"),
-                             QStringLiteral("青色"), set_.PiColor, optPiColor);
+    // Any stored value but 1 shows as the first choice.
+    fraManage = new ui::OptionFrame(this, QStringLiteral("Manage"), QStringLiteral("成績ファイル"),
+                                    {QStringLiteral("名前毎"), QStringLiteral("共通")},
+                                    set_.RecManage == 1 ? 1 : 0);
+    fraPiColor = new ui::OptionFrame(this, QStringLiteral("PiColor"), QStringLiteral("牌の色"),
+                                     {QStringLiteral("標準色"), QStringLiteral("青色")},
+                                     set_.PiColor == 1 ? 1 : 0);
     fraManage->setEnabled(editable_);
     fraPiColor->setEnabled(editable_);
-    auto* cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    auto* cmdClose = AddCloseButton();
     cmdClose->setDefault(true);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(fraManage);
@@ -49,12 +29,12 @@ FrmEnv::FrmEnv(QWidget* parent, const Game& game)
     setMinimumWidth(200);
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         if (editable_) {
-            set_.RecManage = optManage[1]->isChecked() ? 1 : 0;
-            set_.PiColor = optPiColor[1]->isChecked() ? 1 : 0;
+            set_.RecManage = static_cast<int16_t>(fraManage->Selected());
+            set_.PiColor = static_cast<int16_t>(fraPiColor->Selected());
         }
         accept();
     });
-    FixDialogSize(this);
+    FixSizeToLayout();
 }
 
 void RunFrmEnv(QWidget* parent, Game& game) {

@@ -5,11 +5,9 @@
 // disabled and closing changes and writes nothing. The class alone reads the game.
 #pragma once
 
-#include <QGroupBox>
-#include <QRadioButton>
-
 #include "game.h"
 #include "ui/fixed_dialog.h"
+#include "ui/option_frame.h"
 
 namespace quorint {
 
@@ -23,10 +21,8 @@ class FrmEnv : public ui::FixedDialog {
   private:
     Settings set_;
     bool editable_;
-    QGroupBox* fraManage = nullptr;
-    QGroupBox* fraPiColor = nullptr;
-    QRadioButton* optManage[2] = {};
-    QRadioButton* optPiColor[2] = {};
+    ui::OptionFrame* fraManage = nullptr;
+    ui::OptionFrame* fraPiColor = nullptr;
 };
 
 void RunFrmEnv(QWidget* parent, Game& game);

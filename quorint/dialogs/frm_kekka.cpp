@@ -3,8 +3,8 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "dialog_size.h"
 #include "dialog_text.h"
+#include "fit_caption.h"
 #include "result_board.h"
 
 namespace quorint {
@@ -65,15 +65,14 @@ FrmKekka::FrmKekka(QWidget* parent, const Game& game, KekkaMode mode)
     lblScorePM[1]->setAlignment(Qt::AlignCenter);
     grid->setColumnMinimumWidth(1, 110);
     grid->setColumnMinimumWidth(2, 80);
-    cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose = AddCloseButton();
     cmdClose->setDefault(true);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(board);
     lay->addWidget(cmdClose, 0, Qt::AlignHCenter);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     FitCaption(this);
-    FixDialogSize(this);
+    FixSizeToLayout();
 }
 
 }  // namespace quorint

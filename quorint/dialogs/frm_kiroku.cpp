@@ -4,7 +4,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "dialog_size.h"
 #include "dialog_text.h"
 #include "result_board.h"
 #include "ui/centre.h"
@@ -69,14 +68,13 @@ FrmKiroku::FrmKiroku(QWidget* parent, const Game& game, int played)
     }
     for (int r = 1; r <= total; ++r) grid->setRowMinimumHeight(r, kRowPitch);
 
-    cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose = AddCloseButton();
     cmdClose->setDefault(true);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(board);
     lay->addWidget(cmdClose, 0, Qt::AlignHCenter);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
-    FixDialogSize(this);
+    FixSizeToLayout();
 }
 
 int FrmKiroku::exec() {

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "dialog_size.h"
 #include "dialog_text.h"
 #include "player_name.h"
 #include "record_names.h"
@@ -68,6 +67,7 @@ FrmPlayer::FrmPlayer(QWidget* parent, const Game& game)
     cmdClose->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("取り消し"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    SetCancelButton(cmdCancel);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdClose);
@@ -80,7 +80,7 @@ FrmPlayer::FrmPlayer(QWidget* parent, const Game& game)
 
     connect(cmdClose, &QPushButton::clicked, this, &FrmPlayer::CloseClicked);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { done(Rejected); });
-    FixDialogSize(this);
+    FixSizeToLayout();
 }
 
 void FrmPlayer::CloseClicked() {

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialog_size.h"
 #include "dialog_text.h"
+#include "fit_caption.h"
 #include "game_texts.h"
 
 namespace quorint {
@@ -44,14 +44,13 @@ FrmRkTitle::FrmRkTitle(QWidget* parent, int rkKind)
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(40, 20, 40, 16);
     lay->addWidget(new RkCircle(this), 0, Qt::AlignHCenter);
-    auto* cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    auto* cmdClose = AddCloseButton();
     cmdClose->setDefault(true);
     lay->addSpacing(8);
     lay->addWidget(cmdClose, 0, Qt::AlignHCenter);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     FitCaption(this);
-    FixDialogSize(this);
+    FixSizeToLayout();
 }
 
 }  // namespace quorint

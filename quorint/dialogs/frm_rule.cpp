@@ -1,11 +1,9 @@
 #include "frm_rule.h"
 
-#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialog_size.h"
 #include "settings_lock.h"
 
 namespace quorint {
@@ -47,22 +45,11 @@ FrmRule::FrmRule(QWidget* parent, const Game& game)
     auto* right = new QVBoxLayout;
     for (int r = 1; r <= 10; ++r) {
         const RuleFrame& f = kFrames[r - 1];
-        fra[r] = new QGroupBox(QString::fromUtf8(f.Caption), this);
-        fra[r]->setObjectName(QStringLiteral("fra%1").arg(QLatin1String(f.Name)));
-        QBoxLayout* fl = f.Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(fra[r]))
-                                    : new QHBoxLayout(fra[r]);
-        auto* group = new QButtonGroup(fra[r]);
-        for (const char* text : f.Options) {
-            auto* b = new QRadioButton(QString::fromUtf8(text), fra[r]);
-            b->setObjectName(
-                QStringLiteral("opt%1_%2").arg(QLatin1String(f.Name)).arg(opt[r].size()));
-            group->addButton(b);
-            fl->addWidget(b);
-            opt[r].push_back(b);
-        }
-        if (!f.Vertical) fl->addStretch();
-        const int value = set_.RuleOpt[r];
-        if (value >= 0 && value < static_cast<int>(opt[r].size())) opt[r][value]->setChecked(true);
+        QStringList options;
+        for (const char* text : f.Options) options << QString::fromUtf8(text);
+        fra[r] =
+            new ui::OptionFrame(this, QLatin1String(f.Name), QString::fromUtf8(f.Caption), options,
+                                set_.RuleOpt[r], f.Vertical ? Qt::Vertical : Qt::Horizontal);
         fra[r]->setEnabled(editable_);
         if (f.Vertical || r == kRuleSyaanyuu || r == kRuleKanUra || r == kRuleTobi) {
             right->addWidget(fra[r]);
@@ -75,25 +62,19 @@ FrmRule::FrmRule(QWidget* parent, const Game& game)
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
     columns->addLayout(right, 1);
-    auto* cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    auto* cmdClose = AddCloseButton();
     cmdClose->setDefault(true);
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(columns);
     lay->addWidget(cmdClose, 0, Qt::AlignHCenter);
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         if (editable_) {
-            for (int r = 1; r <= 10; ++r) {
-                int16_t value = 0;
-                for (size_t i = 0; i < opt[r].size(); ++i) {
-                    if (opt[r][i]->isChecked()) value = static_cast<int16_t>(i);
-                }
-                set_.RuleOpt[r] = value;
-            }
+            for (int r = 1; r <= 10; ++r)
+                set_.RuleOpt[r] = static_cast<int16_t>(fra[r]->Selected());
         }
         accept();
     });
-    FixDialogSize(this);
+    FixSizeToLayout();
 }
 
 void RunFrmRule(QWidget* parent, Game& game) {

@@ -6,12 +6,9 @@
 // exec(), settings()) reads the game and changes nothing.
 #pragma once
 
-#include <QGroupBox>
-#include <QRadioButton>
-#include <vector>
-
 #include "game.h"
 #include "ui/fixed_dialog.h"
+#include "ui/option_frame.h"
 
 namespace quorint {
 
@@ -26,8 +23,7 @@ class FrmRule : public ui::FixedDialog {
   private:
     Settings set_;
     bool editable_;
-    Dim<QGroupBox*, 10> fra{};
-    Dim<std::vector<QRadioButton*>, 10> opt;
+    Dim<ui::OptionFrame*, 10> fra{};
 };
 
 void RunFrmRule(QWidget* parent, Game& game);

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "com_info.h"
-#include "dialog_size.h"
 #include "dialog_text.h"
 #include "game_texts.h"
 #include "ui/centre.h"
@@ -95,12 +94,11 @@ FrmScore::FrmScore(QWidget* parent, const Game& game)
         }
         grid->addWidget(shpWaku[i], kRow[i], kCol[i]);
     }
-    Command1 = new QPushButton(QStringLiteral("閉じる"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = AddCloseButton(QStringLiteral("Command1"));
     Command1->setDefault(true);
     grid->addWidget(Command1, 1, 1, Qt::AlignCenter);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
-    FixDialogSize(this);
+    FixSizeToLayout();
 }
 
 bool FrmScore::eventFilter(QObject* watched, QEvent* e) {

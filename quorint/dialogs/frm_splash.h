@@ -3,24 +3,14 @@
 // closes it; it changes nothing.
 #pragma once
 
-#include "ui/fixed_dialog.h"
-
-class QLabel;
+#include "ui/splash.h"
 
 namespace quorint {
 
-class FrmSplash : public ui::FixedDialog {
+class FrmSplash : public ui::SplashDialog {
     Q_OBJECT
   public:
     explicit FrmSplash(QWidget* parent);
-
-  protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
-  private:
-    QLabel* Image1 = nullptr;
-    QWidget* main_ = nullptr;
 };
 
 }  // namespace quorint

@@ -3,8 +3,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "dialog_size.h"
 #include "dialog_text.h"
+#include "fit_caption.h"
 #include "game_records.h"
 #include "game_texts.h"
 #include "seat.h"
@@ -92,8 +92,7 @@ FrmYaku::FrmYaku(QWidget* parent, const Game& game) : ui::FixedDialog(parent, Ya
     cols->addWidget(lblHan);
     cols->addSpacing(16);
     cols->addWidget(lblScore, 1);
-    cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose = AddCloseButton();
     cmdClose->setDefault(true);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(20, 16, 20, 12);
@@ -105,7 +104,7 @@ FrmYaku::FrmYaku(QWidget* parent, const Game& game) : ui::FixedDialog(parent, Ya
     const int lines = game.Agari.YakuSum;
     if (lines > 5) setMinimumHeight((250 * lines + 2000) / 15);
     FitCaption(this);
-    FixDialogSize(this);
+    FixSizeToLayout();
 }
 
 }  // namespace quorint

@@ -1,14 +1,13 @@
 #include "result_board.h"
 
+#include "ui/result_board.h"
+
 namespace quorint {
 
 QWidget* MakeBoard(QWidget* parent) {
     auto* board = new QWidget(parent);
     board->setObjectName(QStringLiteral("board"));
-    board->setAutoFillBackground(true);
-    QPalette pal = board->palette();
-    pal.setColor(QPalette::Window, QColor(16, 40, 32));
-    board->setPalette(pal);
+    ui::PaintBoard(board, QColor(16, 40, 32));
     return board;
 }
 
@@ -17,9 +16,7 @@ QLabel* BoardLabel(QWidget* board, const QString& name, const QString& text, con
     auto* l = new QLabel(text, board);
     l->setObjectName(name);
     l->setAlignment(align);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    l->setPalette(pal);
+    ui::SetTextColour(l, colour);
     QFont f = l->font();
     f.setPixelSize(pixelSize);
     l->setFont(f);

@@ -23,6 +23,13 @@ void RecTotal::Add(const RecordLine& r, bool fullDate) {
     }
 }
 
+void RecTotal::Merge(const RecTotal& other) {
+    Count += other.Count;
+    RankSum += other.RankSum;
+    for (int e = 1; e <= 4; ++e) PointSum[e] += other.PointSum[e];
+    Yakuman += other.Yakuman;
+}
+
 std::string RecTotal::AverageRankText() const {
     if (Count == 0) return "0.0";
     const int64_t tenths = (20 * RankSum + Count) / (2 * Count);

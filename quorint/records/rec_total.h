@@ -22,6 +22,8 @@ struct RecTotal {
     // Adds the line; a best hand holding "役満" adds "    " + date + "  " + best hand,
     // the date in full ("yy/mm/dd") with fullDate, else as "mm/dd".
     void Add(const RecordLine& r, bool fullDate);
+    // Adds another total's lines, its yakuman after these.
+    void Merge(const RecTotal& other);
     // With count 0 the averages stay 0 (the caller tells the user it divided by zero).
     std::string AverageRankText() const;          // "0.0", rounded half up
     core::Dim<int16_t, 4> AveragePoints() const;  // rounded half to even

@@ -61,6 +61,8 @@ bool IsPlacesField(int32_t places) {
     return true;
 }
 
+}  // namespace
+
 std::optional<RecordLine> ParseRecordLine(const textfile::Line& f) {
     if (f.size() != 9) return std::nullopt;
     RecordLine r;
@@ -86,8 +88,6 @@ std::optional<RecordLine> ParseRecordLine(const textfile::Line& f) {
     return r;
 }
 
-}  // namespace
-
 std::vector<RecordLine> ReadRecordFile(const std::filesystem::path& path) {
     std::vector<RecordLine> out;
     // Room for every line the file can hold, up to years of play, saves the copying and
@@ -104,13 +104,12 @@ std::vector<RecordLine> ReadRecordFile(const std::filesystem::path& path) {
 }
 
 bool StartHandRecord(const std::filesystem::path& path, const core::Dim<std::string, 4>& names) {
-    // An old record that cannot be moved aside is left whole, not written into.
-    if (!textfile::MoveToBackup(path, textfile::BackupPathOf(path))) return false;
     textfile::TextWriter w;
     w.Str("半荘No").Str("場局").Str("ツミ棒").Str("立直棒").Str("立直実行");
     for (int e = 1; e <= 4; ++e) w.Str("【" + names[e] + "】");
     w.Str("アガリ者").Str("振込み者").Str("アガリ種類").Str("飜数").EndLine();
-    return w.Save(path);
+    // An old record that cannot be kept as the backup is left whole, not written into.
+    return w.SaveKeeping(path, textfile::BackupPathOf(path));
 }
 
 bool AppendHandRecord(const std::filesystem::path& path, const HandRecordLine& line) {

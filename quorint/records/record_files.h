@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/dim.h"
+#include "textfile/text_reader.h"
 
 namespace quorint {
 
@@ -32,6 +33,9 @@ std::string TodayText();
 
 // Appends one line; a failure is silent and reported by the return value only.
 bool AppendRecordLine(const std::filesystem::path& path, const RecordLine& line);
+// One line of a record file when it is valid (nine values, mode H or G, a "yy/mm/dd"
+// date, numbers in range).
+std::optional<RecordLine> ParseRecordLine(const textfile::Line& line);
 // The valid lines of a record file (nine values, mode H or G, a "yy/mm/dd" date,
 // numbers in range); others are skipped. Read line by line, with no limit on the
 // file's size.
@@ -51,7 +55,7 @@ struct HandRecordLine {
 };
 
 // Starts the per-hand record anew (the old one is kept as a backup) with its header.
-// False when the old one could not be moved aside (it is then left as it was) or the
+// False when the old one could not be kept as the backup (it is then left as it was) or the
 // header could not be written: the game must not append to it.
 bool StartHandRecord(const std::filesystem::path& path, const core::Dim<std::string, 4>& names);
 bool AppendHandRecord(const std::filesystem::path& path, const HandRecordLine& line);

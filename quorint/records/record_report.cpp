@@ -47,7 +47,7 @@ std::string DispRecordMonth(const RecordBook& book, RecMode mode, int year, int 
     const std::string prefix = MonthPrefix(year, month);
     RecTotal total;
     std::string lines;
-    for (const RecordLine& r : book.Lines) {
+    for (const RecordLine& r : MonthLines(book, year, month)) {
         if (r.Mode != ModeLetter(mode) || r.Date.compare(0, 5, prefix) != 0) continue;
         total.Add(r, false);
         lines += r.Date.substr(3) + "     " + std::to_string(r.Rank);
@@ -75,12 +75,9 @@ std::string TableLine(const std::string& label, const RecTotal& t, const char* g
 std::string DispRecordMonthTotal(const RecordBook& book, RecMode mode, int year) {
     RecTotal total;
     core::Dim<RecTotal, 12> months;
-    for (const RecordLine& r : book.Lines) {
-        if (r.Mode != ModeLetter(mode) || RecordYear(r.Date) != year) {
-            continue;
-        }
-        total.Add(r, false);
-        months[RecordMonth(r.Date)].Add(r, false);
+    for (int m = 1; m <= 12; ++m) {
+        months[m] = book.Month(year, m).Of(UnitOf(mode));
+        total.Merge(months[m]);
     }
     if (total.Count == 0) return "データなし\n";
     std::string s = "■" + YearText(year) + "の成績\n\n";
@@ -95,12 +92,10 @@ std::string DispRecordMonthTotal(const RecordBook& book, RecMode mode, int year)
 
 RecordReport DispRecordTotal(const RecordBook& book, RecMode mode) {
     RecordReport rep;
-    RecTotal total;
-    std::vector<RecTotal> years(book.Lines.empty() ? 0 : book.LastYear - book.FirstYear + 1);
-    for (const RecordLine& r : book.Lines) {
-        if (r.Mode != ModeLetter(mode)) continue;
-        total.Add(r, true);
-        years[RecordYear(r.Date) - book.FirstYear].Add(r, false);
+    const RecTotal& total = book.All(UnitOf(mode));
+    std::vector<RecTotal> years(book.Empty() ? 0 : book.LastYear - book.FirstYear + 1);
+    for (const auto& [key, month] : book.Months) {
+        years[static_cast<size_t>(key / 100 - book.FirstYear)].Merge(month.Of(UnitOf(mode)));
     }
     if (total.Count == 0) {
         rep.Text = "データなし\n";

@@ -4,22 +4,24 @@ namespace quorint {
 
 std::vector<TrendPoint> RecordTrend(const RecordBook& book, RecUnit unit, int year) {
     std::vector<TrendPoint> out;
-    if (book.Lines.empty()) return out;
-    const int first = year == 0 ? book.FirstYear : 1;
-    const int last = year == 0 ? book.LastYear : 12;
-    std::vector<RecTotal> totals(static_cast<size_t>(last - first + 1));
-    const char* mode = unit == RecUnit::Game ? "G" : "H";
-    for (const RecordLine& r : book.Lines) {
-        if (r.Mode != mode) continue;
-        const int y = RecordYear(r.Date);
-        if (year != 0 && y != year) continue;
-        totals[static_cast<size_t>((year == 0 ? y : RecordMonth(r.Date)) - first)].Add(r, false);
+    std::vector<RecTotal> totals;  // beside out, one per point
+    for (const auto& [key, month] : book.Months) {
+        const int y = key / 100;
+        const RecTotal& t = month.Of(unit);
+        if ((year != 0 && y != year) || t.Count == 0) continue;
+        const int period = year == 0 ? y : key % 100;
+        if (out.empty() || out.back().Period != period) {
+            out.push_back({period, 0, 0, 0});
+            totals.emplace_back();
+        }
+        totals.back().Merge(t);
     }
-    for (int p = first; p <= last; ++p) {
-        const RecTotal& t = totals[static_cast<size_t>(p - first)];
-        if (t.Count == 0) continue;
-        out.push_back({p, t.Count, static_cast<double>(t.RankSum) / static_cast<double>(t.Count),
-                       static_cast<double>(t.PointSum[1]) / static_cast<double>(t.Count)});
+    for (size_t i = 0; i < out.size(); ++i) {
+        const RecTotal& t = totals[i];
+        const auto n = static_cast<double>(t.Count);
+        out[i].Count = t.Count;
+        out[i].AverageRank = static_cast<double>(t.RankSum) / n;
+        out[i].AveragePoints = static_cast<double>(t.PointSum[1]) / n;
     }
     return out;
 }

@@ -115,14 +115,6 @@ void FrmQuorint::Start() {
         });
         return;
     }
-    if (opt_.report) {
-        // Fires once the splash is up and its loop runs.
-        QTimer::singleShot(0, this, [] {
-            std::fprintf(
-                stderr, "splash shown %.0f ms after the program started\n",
-                std::chrono::duration<double, std::milli>(Clock::now() - ProgramStart()).count());
-        });
-    }
     FrmSplash(this).exec();
 }
 
@@ -161,9 +153,7 @@ void FrmQuorint::RunEngine(const std::function<void()>& action) {
     busy_ = true;
     {
         ui::InputGate::Scope closed(gate_);
-        lastLoop_ = Clock::now();
         action();
-        EnterBlockingCall();
     }  // what arrived meanwhile has been delivered and dropped
     busy_ = false;
     Refresh();
@@ -177,14 +167,7 @@ int FrmQuorint::DroppedInput() const {
     return gate_.Dropped() + ui::InputDroppedByPauses();
 }
 
-void FrmQuorint::EnterBlockingCall() {
-    if (!busy_) return;
-    const double gap = std::chrono::duration<double, std::milli>(Clock::now() - lastLoop_).count();
-    if (gap > longestGapMs_) longestGapMs_ = gap;
-}
-
 void FrmQuorint::LeaveBlockingCall() {
-    lastLoop_ = Clock::now();
     if (aborting_) throw GameAborted{};
 }
 

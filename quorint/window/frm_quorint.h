@@ -13,20 +13,17 @@
 #include "game.h"
 #include "table_view.h"
 #include "ui/input_gate.h"
-#include "watch_options.h"
+#include "ui/watch_options.h"
 
 class QMenu;
 
 namespace quorint {
 
+using WatchOptions = ui::WatchOptions;
+
 class FrmQuorint : public QMainWindow, public Screen {
   public:
     explicit FrmQuorint(const WatchOptions& options = {}, QWidget* parent = nullptr);
-    // When main() began, for the start-up figure of --report.
-    static std::chrono::steady_clock::time_point& ProgramStart() {
-        static std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-        return start;
-    }
     ~FrmQuorint() override;
 
     // Shows the window and the splash; in watch mode starts the game instead.
@@ -39,8 +36,6 @@ class FrmQuorint : public QMainWindow, public Screen {
     QAction* startAction() const { return mnuFileStart_; }
     QAction* kirokuAction() const { return mnuRecordHanchan_; }
     QAction* recordsAction() const { return mnuRecordPast_; }
-    // The longest time the event loop was held during the game's own play, in ms.
-    double LongestGapMs() const { return longestGapMs_; }
     // Clicks and keys dropped while the engine played (its pauses included).
     int DroppedInput() const;
     bool Busy() const { return busy_; }
@@ -89,7 +84,6 @@ class FrmQuorint : public QMainWindow, public Screen {
     void RunEngine(const std::function<void()>& action);
     // After a pause, a question or a result window: a game ended meanwhile unwinds.
     void LeaveBlockingCall();
-    void EnterBlockingCall();
     void ShowPopUp(QPoint global);
     void Refresh();
     void AutoStep();
@@ -117,8 +111,6 @@ class FrmQuorint : public QMainWindow, public Screen {
     bool closeConfirmed_ = false;
     using Clock = std::chrono::steady_clock;
     Clock::time_point mark_ = Clock::now();
-    Clock::time_point lastLoop_ = Clock::now();
-    double longestGapMs_ = 0;
 };
 
 }  // namespace quorint

@@ -72,7 +72,6 @@ void FrmQuorint::WaitMark() {
 }
 
 void FrmQuorint::WaitSec(double sec) {
-    EnterBlockingCall();
     const auto until =
         mark_ + std::chrono::duration_cast<Clock::duration>(
                     std::chrono::duration<double>(opt_.noPause ? 0.0 : std::max(sec, 0.0)));
@@ -84,7 +83,6 @@ void FrmQuorint::WaitSec(double sec) {
 
 bool FrmQuorint::Ask(Question q, std::string_view text) {
     if (opt_.autoplay > 0) return q != Question::Kyuusyu;  // as a computer player would
-    EnterBlockingCall();
     const bool yes =
         q == Question::Kyuusyu ? ui::AskYesNo(this, Q(text)) : ui::AskOkCancel(this, Q(text));
     LeaveBlockingCall();
@@ -93,7 +91,6 @@ bool FrmQuorint::Ask(Question q, std::string_view text) {
 
 void FrmQuorint::Notice(std::string_view text, std::string_view title, NoticeKind kind) {
     if (opt_.autoplay > 0) return;
-    EnterBlockingCall();
     const QMessageBox::Icon icon = kind == NoticeKind::Info       ? QMessageBox::Information
                                    : kind == NoticeKind::Critical ? QMessageBox::Critical
                                                                   : QMessageBox::NoIcon;
@@ -108,21 +105,18 @@ void FrmQuorint::ThinkError(std::string_view text) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
         return;
     }
-    EnterBlockingCall();
     ui::ShowPlain(this, Q(text));
     LeaveBlockingCall();
 }
 
 void FrmQuorint::ShowResult(ResultWindow w) {
     table_->repaint();
-    EnterBlockingCall();
     ShowResultWindow(this, game_, w, AutoCloseMs());
     LeaveBlockingCall();
 }
 
 void FrmQuorint::ShowRkTitle(int rkKind) {
     table_->repaint();
-    EnterBlockingCall();
     ShowRkTitleWindow(this, rkKind, AutoCloseMs());
     LeaveBlockingCall();
 }

@@ -163,8 +163,8 @@ void TableView::PaintHand(QPainter& p, const TableModel& m, int seat) {
     int i = 0;
     for (const HandTile& t : m.Seat[seat].Hand) {
         const int number = HandPicture(m, seat, t);
-        const int h = TileCache::SizeOf(number).height() == kStandingBackH ||
-                              TileCache::SizeOf(number).width() == kStandingBackH
+        const int h = cache_.SizeOf(number).height() == kStandingBackH ||
+                              cache_.SizeOf(number).width() == kStandingBackH
                           ? kStandingBackH
                           : kFaceH;
         Draw(p, number, HandTileRect(seat, ++i, h));

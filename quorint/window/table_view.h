@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "game.h"
-#include "tile_cache.h"
+#include "ui/picture_cache.h"
 
 namespace quorint {
 
@@ -46,7 +46,7 @@ class TableView : public QWidget {
 
     const Game* game_ = nullptr;
     std::function<TableModel()> model_;
-    TileCache cache_;
+    ui::PictureCache cache_{core::Program::FourPlayer};
 };
 
 }  // namespace quorint

@@ -1,7 +1,6 @@
 #include "board_look.h"
 
-#include <QApplication>
-#include <QPushButton>
+#include "ui/result_board.h"
 
 namespace saplomu {
 namespace {
@@ -21,19 +20,7 @@ QColor OutcomeColour(ResultColour c) {
 }
 
 void PaintBoard(QWidget* window) {
-    QPalette pal = window->palette();
-    pal.setColor(QPalette::Window, kBoard);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    window->setPalette(pal);
-    window->setAutoFillBackground(true);
-    for (QPushButton* b : window->findChildren<QPushButton*>())
-        b->setPalette(QApplication::palette());
-}
-
-void SetTextColour(QLabel* label, const QColor& colour) {
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
+    ui::PaintBoard(window, kBoard);
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text, int pixelSize) {

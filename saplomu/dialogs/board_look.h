@@ -8,18 +8,18 @@
 #include <string_view>
 
 #include "saplomu/engine/result_text.h"
+#include "ui/result_board.h"
+#include "ui/utf8.h"
 
 namespace saplomu {
 
 QColor OutcomeColour(ResultColour c);
 // Dark board behind the window's labels; buttons keep the normal look.
 void PaintBoard(QWidget* window);
-void SetTextColour(QLabel* label, const QColor& colour);
+using ui::SetTextColour;
 // A label with its object name, text and, when given, its font size in pixels.
 QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text = {},
                   int pixelSize = 0);
-inline QString Q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using ui::Q;
 
 }  // namespace saplomu

@@ -22,8 +22,7 @@ FrmEnv::FrmEnv(QWidget* parent, const RuleDat& rule, EnvDat& env, bool outsideGa
     chkInst->setChecked(env.Inst == 1);
     lay->addWidget(chkTumoOnly);
     lay->addWidget(chkInst);
-    auto* cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    auto* cmdClose = AddCloseButton();
     cmdClose->setDefault(true);
     lay->addSpacing(8);
     lay->addWidget(cmdClose, 0, Qt::AlignHCenter);

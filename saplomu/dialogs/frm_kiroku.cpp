@@ -52,7 +52,7 @@ FrmKiroku::FrmKiroku(QWidget* parent, const Game& game)
     connect(cmdNextSiai, &QPushButton::clicked, this, &QDialog::accept);
     grid->addItem(new QSpacerItem(0, 12), kHanchanPerGame + 1, 0);
     grid->addWidget(cmdNextSiai, kHanchanPerGame + 2, 0, 1, 4, Qt::AlignHCenter);
-    setFixedSize(sizeHint());
+    FixSizeToLayout();
 }
 
 }  // namespace saplomu

@@ -29,8 +29,7 @@ FrmResult::FrmResult(QWidget* parent, const Game& game) : ui::FixedDialog(parent
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         y += 28;
     }
-    auto* cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    auto* cmdClose = AddCloseButton();
     cmdClose->resize(cmdClose->sizeHint().expandedTo(QSize(88, 0)));
     cmdClose->move((kWidth - cmdClose->width()) / 2, y + kMargin);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);

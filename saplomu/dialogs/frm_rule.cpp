@@ -9,32 +9,6 @@
 #include "ui/messages.h"
 
 namespace saplomu {
-namespace {
-
-// One frame of option buttons, the one at `selected` checked.
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, const char* optName,
-                     const QStringList& options, QRadioButton** opts, int selected) {
-    auto* fra = new QGroupBox(caption, parent);
-    fra->setObjectName(QString::fromLatin1(name));
-    auto* lay = new QVBoxLayout(fra);
-    for (int i = 0; i < options.size(); ++i) {
-        opts[i] = new QRadioButton(options[i], fra);
-        opts[i]->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(optName)).arg(i));
-        lay->addWidget(opts[i]);
-    }
-    opts[selected >= 0 && selected < options.size() ? selected : 0]->setChecked(true);
-    return fra;
-}
-
-template <size_t N>
-int16_t Selected(QRadioButton* const (&opts)[N]) {
-    for (size_t i = 0; i < N; ++i) {
-        if (opts[i]->isChecked()) return static_cast<int16_t>(i);
-    }
-    return 0;
-}
-
-}  // namespace
 
 FrmRule::FrmRule(QWidget* parent, RuleDat& rule, const EnvDat& env, bool editable,
                  std::filesystem::path iniFile)
@@ -45,31 +19,31 @@ FrmRule::FrmRule(QWidget* parent, RuleDat& rule, const EnvDat& env, bool editabl
       editable_(editable) {
     setObjectName(QStringLiteral("frmRule"));
     auto* lay = new QGridLayout(this);
-    QGroupBox* frames[] = {
-        MakeFrame(this, "fraRenchan", QStringLiteral("連チャン条件"), "optRenchan",
-                  {QStringLiteral("親のアガリ"), QStringLiteral("親の聴牌"),
-                   QStringLiteral("子のアガリなし")},
-                  optRenchan, rule.Renchan),
-        MakeFrame(
-            this, "fraMotiten", QStringLiteral("持ち点"), "optMotiten",
-            {QStringLiteral("三万点"), QStringLiteral("二万七千点"), QStringLiteral("二万五千点")},
-            optMotiten, rule.Motiten),
-        MakeFrame(this, "fraKanDora", QStringLiteral("槓ドラ"), "optKanDora",
-                  {QStringLiteral("なし"), QStringLiteral("あり")}, optKanDora, rule.KanDora),
-        MakeFrame(this, "fraSpeYaku", QStringLiteral("特殊役"), "optSpeYaku",
-                  {QStringLiteral("なし"), QStringLiteral("あり")}, optSpeYaku, rule.SpYaku),
-    };
+    fraRenchan =
+        new ui::OptionFrame(this, QStringLiteral("Renchan"), QStringLiteral("連チャン条件"),
+                            {QStringLiteral("親のアガリ"), QStringLiteral("親の聴牌"),
+                             QStringLiteral("子のアガリなし")},
+                            rule.Renchan);
+    fraMotiten = new ui::OptionFrame(
+        this, QStringLiteral("Motiten"), QStringLiteral("持ち点"),
+        {QStringLiteral("三万点"), QStringLiteral("二万七千点"), QStringLiteral("二万五千点")},
+        rule.Motiten);
+    fraKanDora =
+        new ui::OptionFrame(this, QStringLiteral("KanDora"), QStringLiteral("槓ドラ"),
+                            {QStringLiteral("なし"), QStringLiteral("あり")}, rule.KanDora);
+    fraSpeYaku = new ui::OptionFrame(this, QStringLiteral("SpeYaku"), QStringLiteral("特殊役"),
+                                     {QStringLiteral("なし"), QStringLiteral("あり")}, rule.SpYaku);
+    QGroupBox* frames[] = {fraRenchan, fraMotiten, fraKanDora, fraSpeYaku};
     for (int i = 0; i < 4; ++i) {
         frames[i]->setEnabled(editable);
         lay->addWidget(frames[i], i / 2, i % 2);
     }
-    auto* cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    auto* cmdClose = AddCloseButton();
     cmdClose->setDefault(true);
     cmdClose->setAutoDefault(true);
     connect(cmdClose, &QPushButton::clicked, this, &FrmRule::Close);
     lay->addWidget(cmdClose, 2, 0, 1, 2, Qt::AlignHCenter);
-    setFixedSize(sizeHint());
+    FixSizeToLayout();
 }
 
 void FrmRule::Close() {
@@ -78,10 +52,10 @@ void FrmRule::Close() {
         return;
     }
     RuleDat chosen = rule_;
-    chosen.Renchan = Selected(optRenchan);
-    chosen.Motiten = Selected(optMotiten);
-    chosen.KanDora = Selected(optKanDora);
-    chosen.SpYaku = Selected(optSpeYaku);
+    chosen.Renchan = static_cast<int16_t>(fraRenchan->Selected());
+    chosen.Motiten = static_cast<int16_t>(fraMotiten->Selected());
+    chosen.KanDora = static_cast<int16_t>(fraKanDora->Selected());
+    chosen.SpYaku = static_cast<int16_t>(fraSpeYaku->Selected());
     if (CalTumoSum(env_.UsePi, chosen.KanDora == 1) <= 0) {
         ui::Warn(this, QStringLiteral("枚数が足りません"));
         return;

@@ -7,11 +7,11 @@
 // During a game (editable false) the rules are only shown and nothing changes.
 #pragma once
 
-#include <QRadioButton>
 #include <filesystem>
 
 #include "saplomu/engine/settings.h"
 #include "ui/fixed_dialog.h"
+#include "ui/option_frame.h"
 
 namespace saplomu {
 
@@ -28,10 +28,10 @@ class FrmRule : public ui::FixedDialog {
     const EnvDat& env_;
     std::filesystem::path iniFile_;
     bool editable_;
-    QRadioButton* optRenchan[3] = {};
-    QRadioButton* optMotiten[3] = {};
-    QRadioButton* optKanDora[2] = {};
-    QRadioButton* optSpeYaku[2] = {};
+    ui::OptionFrame* fraRenchan = nullptr;
+    ui::OptionFrame* fraMotiten = nullptr;
+    ui::OptionFrame* fraKanDora = nullptr;
+    ui::OptionFrame* fraSpeYaku = nullptr;
 };
 
 }  // namespace saplomu

@@ -40,8 +40,7 @@ FrmRyukyoku::FrmRyukyoku(QWidget* parent) : ui::FixedDialog(parent, QStringLiter
     setObjectName(QStringLiteral("frmRyukyoku"));
     auto* shape = new RoundNotice(this);
     shape->move((kWidth - kShape.width()) / 2, kMargin);
-    auto* cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    auto* cmdClose = AddCloseButton();
     cmdClose->resize(cmdClose->sizeHint().expandedTo(QSize(88, 0)));
     const int buttonTop = kMargin + kShape.height() + kMargin;
     cmdClose->move((kWidth - cmdClose->width()) / 2, buttonTop);

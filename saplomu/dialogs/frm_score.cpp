@@ -60,8 +60,7 @@ FrmScore::FrmScore(QWidget* parent, const Game& game)
         const int32_t change = side == kUser ? game.agariRes.PlyScorePM : game.agariRes.ComScorePM;
         if (change != 0) SetTextColour(pm, change > 0 ? QColor(0, 0, 192) : QColor(192, 0, 0));
     }
-    cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose = AddCloseButton();
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     const int width = 2 * kPanelW + 3 * kMargin;
     const int buttonTop = kMargin + 2 * kRow + 4 + 3 * kRow + 12 + kMargin;

@@ -53,8 +53,7 @@ FrmSougou::FrmSougou(QWidget* parent, const Game& game)
     for (QLabel* l : {lblTotalScoreMidasiL, lblTotalScoreMidasiR})
         SetTextColour(l, OutcomeColour(text_.totalColour));
 
-    cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose = AddCloseButton();
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     grid->addItem(new QSpacerItem(0, 8), 5, 0);
     grid->addWidget(cmdClose, 6, 0, 1, 3, Qt::AlignHCenter);
@@ -64,7 +63,7 @@ FrmSougou::FrmSougou(QWidget* parent, const Game& game)
     cmdClose->setSizePolicy(keep);
     cmdClose->hide();
     PaintBoard(this);
-    setFixedSize(sizeHint());
+    FixSizeToLayout();
 
     timer1_.setInterval(kTickMs);
     connect(&timer1_, &QTimer::timeout, this, &FrmSougou::Tick);

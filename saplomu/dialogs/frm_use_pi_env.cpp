@@ -3,9 +3,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "board_look.h"
@@ -14,7 +12,7 @@
 #include "saplomu/engine/tile_pool.h"
 #include "saplomu/engine/user_patterns.h"
 #include "tile_check.h"
-#include "ui/centre.h"
+#include "ui/input_box.h"
 #include "ui/messages.h"
 
 namespace saplomu {
@@ -36,24 +34,6 @@ const QStringList kSuitItems = {"全部", "老頭牌", "中張牌", "なし", "�
 const QString kHonourCaptions = QStringLiteral("東南西北白発中");
 const QString kNumerals = QStringLiteral("一二三四五六七八九");
 const QString kSuitChars = QStringLiteral("萬筒索");
-
-// EditComment: the typed name, or nothing on キャンセル.
-std::optional<QString> EditComment(QWidget* parent, const QString& initial) {
-    QInputDialog box(ui::MainWindowOf(parent));
-    box.setInputMode(QInputDialog::TextInput);
-    box.setWindowTitle(QStringLiteral("ユーザー定義データ"));
-    box.setLabelText(QStringLiteral("データ名称を入力して下さい"));
-    box.setTextValue(initial);
-    box.setOkButtonText(QStringLiteral("OK"));
-    box.setCancelButtonText(QStringLiteral("キャンセル"));
-    box.setMinimumWidth(360);
-    if (auto* edit = box.findChild<QLineEdit*>()) {
-        edit->setMaxLength(static_cast<int>(kPatternNameMax));
-    }
-    ui::CentreOn(&box, ui::MainWindowOf(parent));
-    if (box.exec() != QDialog::Accepted) return std::nullopt;
-    return box.textValue();
-}
 
 }  // namespace
 
@@ -133,8 +113,7 @@ FrmUsePiEnv::FrmUsePiEnv(QWidget* parent, RuleDat& rule, EnvDat& env, bool edita
     bottom->addLayout(userButtons, 1, 3);
     connect(cmdUserNew, &QPushButton::clicked, this, &FrmUsePiEnv::UserNew);
     connect(cmdUserDel, &QPushButton::clicked, this, &FrmUsePiEnv::UserDel);
-    auto* cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    auto* cmdClose = AddCloseButton();
     bottom->addWidget(cmdClose, 1, 4);
     connect(cmdClose, &QPushButton::clicked, this, &FrmUsePiEnv::Close);
     bottom->setColumnStretch(3, 1);
@@ -150,7 +129,7 @@ FrmUsePiEnv::FrmUsePiEnv(QWidget* parent, RuleDat& rule, EnvDat& env, bool edita
     cmbPracitce->setCurrentIndex(-1);
     updating_ = false;
     CalTumoSum();
-    setFixedSize(sizeHint());
+    FixSizeToLayout();
 
     if (!editable) {
         for (QWidget* w : findChildren<QWidget*>()) {
@@ -202,7 +181,9 @@ void FrmUsePiEnv::DeselectGroups() {
 void FrmUsePiEnv::UserNew() {
     const int sel = cmbUser->currentIndex();
     const QString initial = sel >= 0 ? cmbUser->itemText(sel) : QString();
-    const std::optional<QString> typed = EditComment(this, initial);
+    const std::optional<QString> typed = ui::InputBox(
+        this, QStringLiteral("データ名称を入力して下さい"), QStringLiteral("ユーザー定義データ"),
+        initial, static_cast<int>(kPatternNameMax));
     if (!typed) return;
     int slot = 0;
     const std::string name = TrimPatternName(typed->toStdString());

@@ -34,8 +34,7 @@ FrmYaku::FrmYaku(QWidget* parent, const Game& game) : ui::FixedDialog(parent, QS
     lblYaku = MakeLabel(this, "lblYaku", Lines(t.names), kTextPx);
     lblHan = MakeLabel(this, "lblHan", Lines(t.values), kTextPx);
     lblScore = MakeLabel(this, "lblScore", Lines(t.score), kTextPx);
-    cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose = AddCloseButton();
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     for (QLabel* l : {lblYaku, lblHan, lblScore}) l->adjustSize();
     cmdClose->resize(cmdClose->sizeHint().expandedTo(QSize(88, 0)));

@@ -18,14 +18,11 @@
 #include "ui/fixed_dialog.h"
 #include "ui/messages.h"
 #include "ui/pacing.h"
+#include "ui/utf8.h"
 
 namespace saplomu {
-namespace {
 
-QString Q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-}  // namespace
+using ui::Q;
 
 FrmSaplomu::FrmSaplomu(std::filesystem::path workDir, WatchOptions watch, uint32_t seed)
     : workDir_(std::move(workDir)),
@@ -42,11 +39,11 @@ FrmSaplomu::FrmSaplomu(std::filesystem::path workDir, WatchOptions watch, uint32
     BuildLabels();
     // In watch mode the computer plays the user's side: the table takes no input.
     const auto userAct = [this](auto&& action) {
-        if (watch_.games == 0) Act(action);
+        if (watch_.autoplay == 0) Act(action);
     };
     // Hovering and moving the cursor never pause: no input can queue up behind them.
     const auto quick = [this](auto&& action) {
-        if (watch_.games == 0 && !Busy()) action();
+        if (watch_.autoplay == 0 && !Busy()) action();
     };
     table_->onHandPress = [this, userAct](int i, MouseButton b) {
         userAct([&] {
@@ -72,7 +69,7 @@ FrmSaplomu::FrmSaplomu(std::filesystem::path workDir, WatchOptions watch, uint32
         if (!table_->WarmNext()) warm_.stop();
     });
     warm_.start(0);
-    scene_.comFaceUp = watch_.games > 0;
+    scene_.comFaceUp = watch_.autoplay > 0;
     Draw(DrawPart::Clear, 0, 0);
     setWindowTitle(QStringLiteral("麻雀ゲーム「Saplomu」"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -143,8 +140,8 @@ void FrmSaplomu::Start(bool withSplash) {
     ReadIniFile(iniFile_, game_.rule, game_.env);
     show();
     table_->setFocus();
-    if (watch_.games > 0) {
-        gamesLeft_ = watch_.games;
+    if (watch_.autoplay > 0) {
+        gamesLeft_ = watch_.autoplay;
         autoPlayer_ = std::make_unique<AutoPlayer>(game_, 20);
         QTimer::singleShot(0, this, &FrmSaplomu::WatchStep);
         return;
@@ -167,7 +164,7 @@ void FrmSaplomu::StartGameMenu() {
 }
 
 void FrmSaplomu::closeEvent(QCloseEvent* e) {
-    if (watch_.games == 0 &&
+    if (watch_.autoplay == 0 &&
         !ui::AskOkCancel(this, QStringLiteral("    麻雀ゲームを終了しますか？"))) {
         e->ignore();
         return;
@@ -262,7 +259,7 @@ void FrmSaplomu::Pause(double seconds) {
 }
 
 void FrmSaplomu::Beep() {
-    if (watch_.games == 0) ui::Beep();
+    if (watch_.autoplay == 0) ui::Beep();
 }
 
 void FrmSaplomu::Speech(int pictureNo) {
@@ -317,8 +314,10 @@ int FrmSaplomu::PopUpMenu(const ActionFlags& flags, std::string_view reachCaptio
 }
 
 void FrmSaplomu::Message(std::string_view title, std::string_view text) {
-    if (watch_.games > 0) {
-        std::printf("message %s %s\n", std::string(title).c_str(), std::string(text).c_str());
+    // Nobody is there to close a box in watch mode.
+    if (watch_.autoplay > 0) {
+        std::fprintf(stderr, "saplomu: %s %s\n", std::string(title).c_str(),
+                     std::string(text).c_str());
         return;
     }
     if (title == "☆☆ 警告 ☆☆") {

@@ -17,15 +17,13 @@
 #include "table_scene.h"
 #include "table_view.h"
 #include "ui/input_gate.h"
+#include "ui/watch_options.h"
 
 namespace saplomu {
 
-// Watch mode: the computer plays the user's side too, for `games` games of five
+// Watch mode: the computer plays the user's side too, for `autoplay` games of five
 // hanchan, then the program ends; result windows close themselves.
-struct WatchOptions {
-    int games = 0;
-    bool noPause = false;
-};
+using WatchOptions = ui::WatchOptions;
 
 class FrmSaplomu : public QMainWindow, public GameView {
     Q_OBJECT

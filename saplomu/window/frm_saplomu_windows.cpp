@@ -1,7 +1,6 @@
 // The result windows the engine opens, the windows of the menus, and watch mode.
 #include <QCoreApplication>
 #include <QTimer>
-#include <cstdio>
 
 #include "frm_saplomu.h"
 #include "saplomu/dialogs/frm_env.h"
@@ -22,7 +21,7 @@ constexpr int kWatchStepMs = 150;     // between the watched user's actions
 
 void FrmSaplomu::RunWindow(QDialog& dlg) {
     openWindow_ = &dlg;
-    if (watch_.games > 0) {
+    if (watch_.autoplay > 0) {
         QTimer::singleShot(watch_.noPause ? 0 : kWatchWindowMs, &dlg, &QDialog::accept);
     }
     dlg.exec();
@@ -30,14 +29,6 @@ void FrmSaplomu::RunWindow(QDialog& dlg) {
 }
 
 void FrmSaplomu::ShowWindow(WindowKind kind) {
-    if (watch_.games > 0 && kind == WindowKind::Yaku) {
-        // What the loser paid, for checking the win log against the calculator.
-        const AgariRes& r = game_.agariRes;
-        const int winner = game_.AgariSide;
-        const int32_t paid = winner == kUser ? -r.ComScorePM : -r.PlyScorePM;
-        std::printf("paid %d %d\n", winner, paid);
-        std::fflush(stdout);
-    }
     switch (kind) {
         case WindowKind::Yaku: {
             FrmYaku w(this, game_);

@@ -1,22 +1,14 @@
 // frmSplash: the start picture, borderless, centred on the main window; a click on the
-// picture closes it.
+// picture or a key closes it.
 #pragma once
 
-#include <QDialog>
-#include <QLabel>
+#include "ui/splash.h"
 
 namespace saplomu {
 
-class FrmSplash : public QDialog {
+class FrmSplash : public ui::SplashDialog {
   public:
     explicit FrmSplash(QWidget* parent);
-    int exec() override;
-
-  protected:
-    void mousePressEvent(QMouseEvent*) override;
-
-  private:
-    QLabel* Image1 = nullptr;
 };
 
 }  // namespace saplomu

@@ -3,7 +3,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <vector>
 
+#include "core/tile.h"
 #include "table_layout.h"
 
 namespace saplomu {
@@ -22,10 +24,27 @@ int Marked(int side) {
 int ShownCount(const PlyDat& p) {
     return p.TPiCnt == 0 ? 0 : (p.TPiCnt - 1) / 3 * 3 + 1;
 }
+
+// Every picture the table shows, drawn ahead while the window waits.
+std::vector<int> TablePictures() {
+    std::vector<int> n;
+    for (core::PiCode c : core::kAllTiles) {
+        for (int base : {1100, 1150, 1200, 1250, 2200, 2250, 3100}) n.push_back(base + c);
+    }
+    for (int k :
+         {1241, 1242, 1291, 1292, 2241, 2242, 2291, 2292, 4101, 4102, 4201, 4202, 4111, 4112,
+          4113, 4114, 4115, 4116, 4211, 4212, 4214, 4215, 4216, 4301, 4302, 4303, 1001}) {
+        n.push_back(k);
+    }
+    return n;
+}
 }  // namespace
 
 TableView::TableView(QWidget* parent, const Game& game, const TableScene& scene)
-    : QWidget(parent), g_(game), scene_(scene) {
+    : QWidget(parent),
+      g_(game),
+      scene_(scene),
+      pictures_(core::Program::TwoPlayer, TablePictures()) {
     setFixedSize(kTable);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);

@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <functional>
 
-#include "picture_cache.h"
 #include "saplomu/engine/game.h"
 #include "table_scene.h"
+#include "ui/picture_cache.h"
 
 namespace saplomu {
 
@@ -51,7 +51,7 @@ class TableView : public QWidget {
 
     const Game& g_;
     const TableScene& scene_;
-    PictureCache pictures_;
+    ui::PictureCache pictures_;
 };
 
 }  // namespace saplomu

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QTest>
+#include <chrono>
+#include <filesystem>
 #include <vector>
 
 #include "core/notation.h"
@@ -11,6 +13,7 @@
 #include "window_fixture.h"
 #include "winlog/agari_log_writer.h"
 #include "winlog/agari_midasi.h"
+#include "winlog/watch_folder.h"
 
 using namespace dravelo;
 using namespace dravelo::test;
@@ -48,14 +51,15 @@ AgariLogRec Rec(std::string_view closed, std::vector<Meld> melds, int kind, cons
 
 const core::Dim<std::string, 4> kNames{"あなた", "北斗", "西海", "南海"};
 
-void Add(LogSource s, AgariLogRec r, int siai, int ply, const char* value) {
+void Add(LogSource s, AgariLogRec r, int siai, int ply, const char* value,
+         const std::filesystem::path& folder = {}) {
     r.SiaiNo = static_cast<int16_t>(siai);
     r.PlyNo = static_cast<int16_t>(ply);
     const std::string name = s == LogSource::Quorint ? kNames[ply]
                              : ply == 1              ? std::string("あなた")
                                                      : std::string("ＣＯＭ");
     r.Midasi = winlog::MakeAgariMidasi(r, name, value);
-    QVERIFY(winlog::AppendAgariLog(winlog::AgariLogPath(s), r));
+    QVERIFY(winlog::AppendAgariLog(winlog::AgariLogPath(s, folder), r));
 }
 
 // A four-player game played with 食いタン なし: three wins over two hanchan.
@@ -324,6 +328,41 @@ class FrmOskelTest : public WindowFixture {
         QCOMPARE(W().calc.rules.TwoPlyFlg, int16_t(0));
         QVERIFY(!W().calc.twoPlyLog);
         QCOMPARE(W().windowTitle(), QStringLiteral("自動作成問題集"));
+    }
+
+    // A watched game writes its log into the watch folder: whichever game was played last
+    // is the one listed.
+    void lastGamePlayedIsListed_data() {
+        QTest::addColumn<bool>("watchedLast");
+        QTest::newRow("watched game last") << true;
+        QTest::newRow("played game last") << false;
+    }
+    void lastGamePlayedIsListed() {
+        QFETCH(bool, watchedLast);
+        namespace fs = std::filesystem;
+        WriteQuorintLog();  // three wins of the player's own game
+        const fs::path watch = winlog::kWatchFolder;
+        fs::create_directories(watch);
+        const core::Dim<std::string, 4> computers{"東家", "北斗", "西海", "南海"};
+        QVERIFY(
+            winlog::StartQuorintLog(winlog::AgariLogPath(LogSource::Quorint, watch), computers, 1));
+        AgariLogRec tumo = Rec("234m456p678s345s77p", {}, 1, "7p");
+        tumo.ZaKaze = 3;
+        tumo.FuriPos = 2;
+        tumo.DoraIndi[1] = Tile("6p");
+        Add(LogSource::Quorint, tumo, 1, 1, "四飜", watch);
+        const auto now = fs::file_time_type::clock::now();
+        const fs::path own = winlog::AgariLogPath(LogSource::Quorint);
+        const fs::path watched = winlog::AgariLogPath(LogSource::Quorint, watch);
+        fs::last_write_time(watchedLast ? own : watched, now - std::chrono::minutes(5));
+        fs::last_write_time(watchedLast ? watched : own, now);
+        OpenLog("mnuDataQuorint", [&](QWidget* dlg) {
+            QCOMPARE(List(dlg)->count(), watchedLast ? 1 : 3);
+            QCOMPARE(ComboItems(dlg, "cmbPlyName").value(1),
+                     watchedLast ? QStringLiteral("東家") : QStringLiteral("あなた"));
+            Choose(dlg, 0, 1);  // a win that scores, so no box is left open
+        });
+        QVERIFY(W().windowTitle().startsWith(QStringLiteral("Quorintデータ")));
     }
 
     void missingLogLoadsNothing() {

@@ -105,21 +105,21 @@ TEST(Backup, NameHasBakBeforeTheExtension) {
     EXPECT_EQ(BackupPathOf("noext"), fs::path("noext.bak"));
 }
 
-TEST(Backup, MovesTheFileReplacingAnOlderBackup) {
+TEST(Backup, KeepsTheOldFileReplacingAnOlderBackup) {
     TempFolder dir;
     const auto file = dir / "Saplomu.csv";
     const auto backup = BackupPathOf(file);
-    EXPECT_TRUE(MoveToBackup(file, backup));  // nothing to keep
-    EXPECT_TRUE(Names(dir.path()).empty());
+    EXPECT_TRUE(ReplaceFileKeeping(file, "first", backup));  // nothing to keep
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"Saplomu.csv"});
 
     Spit(backup, "older");
     Spit(file, "current");
-    ASSERT_TRUE(MoveToBackup(file, backup));
-    EXPECT_FALSE(fs::exists(file));
+    ASSERT_TRUE(ReplaceFileKeeping(file, "next", backup));
+    EXPECT_EQ(Slurp(file), "next");
     EXPECT_EQ(Slurp(backup), "current");
 
     Spit(file, "data");
-    ASSERT_TRUE(MoveToBackup(file, dir / "NAME.dat.bak"));
+    ASSERT_TRUE(ReplaceFileKeeping(file, "saved", dir / "NAME.dat.bak"));
     EXPECT_EQ(Slurp(dir / "NAME.dat.bak"), "data");
 }
 

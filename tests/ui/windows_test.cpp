@@ -5,16 +5,21 @@
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <functional>
 
 #include "modal_driver.h"
 #include "ui/app_start.h"
@@ -31,6 +36,8 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     QPoint centre;
+    int width = 0;
+    int titleWidth = 0;  // of the title in the box's font
 };
 
 // Records the box that opens, then clicks the button with `press` as its caption.
@@ -41,6 +48,8 @@ SeenBox* WatchBox(const QString& press) {
         seen->text = box->text();
         seen->icon = box->icon();
         seen->centre = box->frameGeometry().center();
+        seen->width = box->width();
+        seen->titleWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
         QAbstractButton* target = nullptr;
         for (QAbstractButton* b : box->buttons()) {
             seen->buttons << b->text();
@@ -66,15 +75,20 @@ class WindowsTest : public QObject {
     void boxesHaveTheirTitlesIconsAndButtons_data();
     void boxesHaveTheirTitlesIconsAndButtons();
     void boxesAreCentredOnTheMainWindow();
+    void narrowBoxesShowTheirWholeTitle();
     void inputBoxReturnsTextOrNothing_data();
     void inputBoxReturnsTextOrNothing();
+    void inputBoxKeepsToItsLength();
     void centreKeepsADialogOnTheScreen();
     void fixedDialogFrameHasNoButtonsAndAFixedSize();
     void closeRequestActsAsTheWindowsOwnButton();
     void mainWindowFrameCannotBeMaximised();
+    void dialogComesBackFromMinimise();
+    void dialogWhoseMainWindowGoesWhileItWaits();
     void helpViewerReportsAMissingFile();
     void helpViewerShowsATextFileAtTheKeyword();
     void helpViewerReadsShiftJis();
+    void helpViewerSearchesOnEnter();
     void fatalErrorShowsTheMessageAndEndsTheProgram();
 
   private:
@@ -196,6 +210,28 @@ void WindowsTest::boxesAreCentredOnTheMainWindow() {
                             .arg(want.y())));
 }
 
+void WindowsTest::narrowBoxesShowTheirWholeTitle() {
+    // Short texts would make the box narrower than its title; the title bar also holds
+    // the window manager's icon and buttons (about 100 px).
+    const std::function<void(const QString&)> boxes[] = {
+        [this](const QString& t) { ui::Caution(main_, t); },
+        [this](const QString& t) { ui::Warn(main_, t); },
+        [this](const QString& t) { ui::AskYesNo(main_, t); },
+    };
+    for (const auto& show : boxes) {
+        for (const QString& text :
+             {QStringLiteral("リーチできません"), QStringLiteral("アガれません！！")}) {
+            std::unique_ptr<SeenBox> seen(WatchBox("OK"));
+            show(text);
+            QVERIFY2(seen->width >= seen->titleWidth + 100,
+                     qPrintable(QStringLiteral("%1: box %2 px, title %3 px")
+                                    .arg(seen->title)
+                                    .arg(seen->width)
+                                    .arg(seen->titleWidth)));
+        }
+    }
+}
+
 void WindowsTest::inputBoxReturnsTextOrNothing_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("ok");
@@ -233,12 +269,52 @@ void WindowsTest::inputBoxReturnsTextOrNothing() {
     if (ok) QCOMPARE(*answer, typed);
 }
 
+void WindowsTest::inputBoxKeepsToItsLength() {
+    // Typed and preset text alike stop at the limit; no limit takes everything.
+    struct Row {
+        int maxLength;
+        const char* preset;
+        const char* typed;
+        const char* answer;
+    };
+    for (const Row& row :
+         {Row{4, "", "東南西北白", "東南西北"}, Row{4, "白発中", "東南", "白発中東"},
+          Row{0, "", "東南西北白", "東南西北白"}}) {
+        WhenModal<QInputDialog>([&](QInputDialog* box) {
+            auto* edit = box->findChild<QLineEdit*>();
+            edit->end(false);
+            // Typed as a Japanese input method delivers it: each character as key text.
+            for (const QChar c : QString::fromUtf8(row.typed)) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(edit, &press);
+            }
+            box->accept();
+        });
+        const auto answer = ui::InputBox(main_, QStringLiteral("データ名称を入力して下さい"),
+                                         QStringLiteral("ユーザー定義データ"),
+                                         QString::fromUtf8(row.preset), row.maxLength);
+        QVERIFY(answer.has_value());
+        QCOMPARE(*answer, QString::fromUtf8(row.answer));
+    }
+}
+
 void WindowsTest::centreKeepsADialogOnTheScreen() {
+    {
+        // Placed before it is shown, the dialog counts the frame it will get.
+        QDialog shown(main_);
+        shown.resize(300, 200);
+        ui::CentreOn(&shown, main_);
+        QCOMPARE(shown.size(), QSize(300, 200));  // a size set by the caller stays
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        // Offscreen frames are 2 px wide; under a window manager the title bar counts too
+        // (checked under Xvfb with openbox).
+        const QPoint off = shown.frameGeometry().center() - main_->frameGeometry().center();
+        QVERIFY2(off.manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
+    }
     QDialog dialog;
     dialog.resize(300, 200);
-    ui::CentreOn(&dialog, main_);
-    QCOMPARE(dialog.size(), QSize(300, 200));  // a size set by the caller stays
-    QCOMPARE(dialog.frameGeometry().center(), main_->frameGeometry().center());
 
     // A main window hanging off the top-left corner must not push the dialog off screen.
     QMainWindow off;
@@ -269,15 +345,40 @@ void WindowsTest::fixedDialogFrameHasNoButtonsAndAFixedSize() {
 }
 
 void WindowsTest::closeRequestActsAsTheWindowsOwnButton() {
-    // With a "キャンセル" the close request cancels; without a button of its own it is
-    // ignored, as the window has no close box.
-    for (const bool withCancel : {true, false}) {
+    // The close request presses the cancel button, whatever the buttons are named; a
+    // button that goes on is never pressed, and without a cancel the request is ignored.
+    enum class Buttons { None, CancelOnly, GoOnAndCancel, CloseOnly, GoOnOnly };
+    struct Row {
+        Buttons buttons;
+        bool stillOpen;
+        int result;
+    };
+    for (const Row& row :
+         {Row{Buttons::None, true, QDialog::Accepted}, Row{Buttons::CancelOnly, false, 7},
+          Row{Buttons::GoOnAndCancel, false, 7}, Row{Buttons::CloseOnly, false, 5},
+          Row{Buttons::GoOnOnly, true, QDialog::Accepted}}) {
         ui::FixedDialog d(main_, QStringLiteral("ファイル"));
         d.resize(200, 100);
-        if (withCancel) {
+        auto* lay = new QVBoxLayout(&d);
+        if (row.buttons == Buttons::GoOnAndCancel || row.buttons == Buttons::GoOnOnly) {
+            // Named as the close buttons are: the name must not make it the cancel.
+            auto* go = new QPushButton(QStringLiteral("ゲーム開始"), &d);
+            go->setObjectName(QStringLiteral("cmdClose"));
+            connect(go, &QPushButton::clicked, &d, [&d] { d.done(9); });
+            lay->addWidget(go);
+        }
+        if (row.buttons == Buttons::CancelOnly || row.buttons == Buttons::GoOnAndCancel) {
             auto* b = new QPushButton(QStringLiteral("キャンセル"), &d);
-            b->setObjectName(QStringLiteral("cmdCansel"));
             connect(b, &QPushButton::clicked, &d, [&d] { d.done(7); });
+            d.SetCancelButton(b);
+            lay->addWidget(b);
+        }
+        if (row.buttons == Buttons::CloseOnly) {
+            QPushButton* b = d.AddCloseButton();
+            QCOMPARE(b->text(), QStringLiteral("閉じる"));
+            QCOMPARE(b->objectName(), QStringLiteral("cmdClose"));
+            connect(b, &QPushButton::clicked, &d, [&d] { d.done(5); });
+            lay->addWidget(b);
         }
         bool stillOpen = false;
         WhenModal<QDialog>([&](QDialog* m) {
@@ -287,8 +388,43 @@ void WindowsTest::closeRequestActsAsTheWindowsOwnButton() {
             if (stillOpen) m->done(QDialog::Accepted);
         });
         const int result = d.exec();
-        QCOMPARE(stillOpen, !withCancel);
-        QCOMPARE(result, withCancel ? 7 : int(QDialog::Accepted));
+        QCOMPARE(stillOpen, row.stillOpen);
+        QCOMPARE(result, row.result);
+    }
+}
+
+void WindowsTest::dialogComesBackFromMinimise() {
+    // A window manager that minimises the dialog takes the main window down too.
+    ui::FixedDialog d(main_, QStringLiteral("ルール設定"));
+    d.resize(200, 100);
+    bool back = false, mainBack = false;
+    WhenModal<QDialog>([&](QDialog* m) {
+        main_->setWindowState(Qt::WindowMinimized);
+        m->setWindowState(Qt::WindowMinimized);
+        back = QTest::qWaitFor([&] { return !m->isMinimized() && m->isVisible(); });
+        mainBack = !main_->isMinimized();
+        m->done(QDialog::Accepted);
+    });
+    QCOMPARE(d.exec(), int(QDialog::Accepted));
+    main_->setWindowState(Qt::WindowNoState);
+    QVERIFY(back);
+    QVERIFY(mainBack);
+}
+
+void WindowsTest::dialogWhoseMainWindowGoesWhileItWaits() {
+    // The dialog waits for its new main window to be placed; the program closes the
+    // main window (and the dialog with it) meanwhile: exec returns, nothing crashes.
+    for (int delayMs : {0, 1, 20}) {
+        auto* main = new QMainWindow;
+        main->setCentralWidget(new QWidget);
+        main->resize(300, 200);
+        main->show();
+        QPointer<ui::FixedDialog> d = new ui::FixedDialog(main, QStringLiteral("記録"));
+        d->resize(200, 100);
+        QTimer::singleShot(delayMs, main, [main] { delete main; });
+        const int result = d->exec();
+        QVERIFY(!d);
+        QCOMPARE(result, int(QDialog::Rejected));
     }
 }
 
@@ -346,6 +482,50 @@ void WindowsTest::helpViewerReadsShiftJis() {
     });
     ui::OpenHelp(main_, path, ui::HelpPage::Contents);
     QCOMPARE(shown.trimmed(), QStringLiteral("食いタン"));
+}
+
+void WindowsTest::helpViewerSearchesOnEnter() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("quorint.hlp"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("目次\n断幺九：中張牌だけ\n食いタン：鳴いた断幺九\n").toUtf8());
+    file.close();
+    // Each Return finds the next match, the last one wraps to the first; the viewer stays.
+    struct Step {
+        const char* typed;
+        int presses;
+        int line;  // the block of the selected match; -1 none
+    };
+    for (const Step& step : {Step{"断幺九", 1, 1}, Step{"断幺九", 2, 2}, Step{"断幺九", 3, 1},
+                             Step{"リーチ", 1, -1}}) {
+        bool open = false;
+        int line = -2;
+        WhenModal<QDialog>([&](QDialog* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>();
+            auto* browser = dialog->findChild<QTextBrowser*>();
+            edit->setFocus();
+            edit->setText(QString::fromUtf8(step.typed));
+            for (int i = 0; i < step.presses; ++i) QTest::keyClick(edit, Qt::Key_Return);
+            QApplication::processEvents();
+            open = dialog->isVisible();
+            const QTextCursor c = browser->textCursor();
+            line = c.hasSelection() ? c.block().blockNumber() : -1;
+            if (open) dialog->reject();
+        });
+        ui::OpenHelp(main_, path, ui::HelpPage::Contents);
+        QVERIFY2(open, step.typed);
+        QCOMPARE(line, step.line);
+    }
+    // Opened at a keyword, the first match is already found.
+    int line = -2;
+    WhenModal<QDialog>([&](QDialog* dialog) {
+        const QTextCursor c = dialog->findChild<QTextBrowser*>()->textCursor();
+        line = c.hasSelection() ? c.block().blockNumber() : -1;
+        dialog->reject();
+    });
+    ui::OpenHelp(main_, path, ui::HelpPage::KeywordSearch, QStringLiteral("食いタン"));
+    QCOMPARE(line, 2);
 }
 
 void WindowsTest::fatalErrorShowsTheMessageAndEndsTheProgram() {

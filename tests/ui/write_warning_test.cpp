@@ -45,9 +45,16 @@ void WriteWarningTest::eachFileIsWarnedOnceAfterTheWriteReturns() {
     QVERIFY(!textfile::AppendToFile(fifo, "1\r\n"));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(!textfile::AppendToFile(fifo, "2\r\n"));
-    textfile::ReportWriteFailure(fifo.parent_path() / "quorintdat" / "成績あなた.csv");
+    // A dangling symlink at the record file: refused and warned, its target never made.
+    const auto records = fifo.parent_path() / "quorintdat";
+    std::filesystem::create_directories(records);
+    std::filesystem::create_symlink(records / "elsewhere.csv", records / "成績あなた.csv");
+    QVERIFY(!textfile::AppendToFile(records / "成績あなた.csv", "1\r\n"));
+    QVERIFY(!std::filesystem::exists(records / "elsewhere.csv"));
     QTRY_COMPARE(seen.size(), 2);
-    QTest::qWait(100);
+    // Whatever was queued has been shown once the posted events are flushed.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(seen.size(), 2);  // the second failure of the log was not warned again
     QVERIFY(seen[0].startsWith("☆☆ 警告 ☆☆|"));
     QVERIFY2(seen[0].contains("Quorintアガリ.csv\n（" + dir.path() + "）"), qPrintable(seen[0]));

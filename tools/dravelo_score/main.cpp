@@ -41,9 +41,11 @@ HAND        concealed tiles including the winning tile, e.g. 234m11123456777s
 
 bool IntArg(int argc, char** argv, int& i, int& out) {
     if (i + 1 >= argc) return false;
+    const char* text = argv[++i];
     char* end = nullptr;
-    const long v = std::strtol(argv[++i], &end, 10);
-    if (*end != '\0' || v < -1000000 || v > 1000000) return false;
+    const long v = std::strtol(text, &end, 10);
+    // An empty value is no number, not 0.
+    if (end == text || *end != '\0' || v < -1000000 || v > 1000000) return false;
     out = static_cast<int>(v);
     return true;
 }
@@ -121,7 +123,7 @@ int main(int argc, char** argv) {
         }
     }
     std::string text, error;
-    if (!score_tool::PossibleAtTable(h, error) ||
+    if (!score_tool::PossibleAtTable(h, false, error) ||
         !score_tool::ScoreCalculatorText(req, text, error)) {
         std::cerr << "dravelo-score: " << error << "\n";
         return 2;

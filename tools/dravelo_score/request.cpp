@@ -207,10 +207,10 @@ bool ReadRequest(std::string_view line, ScoreRequest& out, std::string& error) {
         error = "\"evaluator\" must be \"calculator\" or \"quorint\"";
         return false;
     }
-    return PossibleAtTable(h, error);
+    return PossibleAtTable(h, out.evaluator == "quorint", error);
 }
 
-bool PossibleAtTable(const core::HandRequest& h, std::string& error) {
+bool PossibleAtTable(const core::HandRequest& h, bool fourPlayer, std::string& error) {
     if (h.riichi > 0) {
         for (const std::string& m : h.melds) {
             if (m.rfind("ankan ", 0) != 0) {
@@ -227,7 +227,14 @@ bool PossibleAtTable(const core::HandRequest& h, std::string& error) {
         error = "a tsumo has no discarder";
         return false;
     }
-    if (!h.tsumo && h.timing == core::kTkFirstTurn && h.seat == 1) {
+    if (!h.tsumo && h.discarder != 0 && h.discarder == h.seat) {
+        error = "the discarder cannot be the winner";
+        return false;
+    }
+    // In the four-player game timing 1 means the winner has not discarded yet, and the
+    // dealer always has before a ron; for the calculator it is the first go-around, where
+    // the dealer may ron a later seat's first discard.
+    if (fourPlayer && !h.tsumo && h.timing == core::kTkFirstTurn && h.seat == 1) {
         error = "the dealer cannot win by ron in the first go-around";
         return false;
     }

@@ -24,7 +24,8 @@ struct ScoreRequest {
 bool ReadRequest(std::string_view line, ScoreRequest& out, std::string& error);
 
 // False with a message for a situation no table can produce: riichi with an open meld,
-// ippatsu without riichi, a discarder on a tsumo, the dealer's ron in the first go-around.
-bool PossibleAtTable(const core::HandRequest& h, std::string& error);
+// ippatsu without riichi, a discarder on a tsumo, a discarder who is the winner, and for
+// the four-player evaluator the dealer's ron before his first discard.
+bool PossibleAtTable(const core::HandRequest& h, bool fourPlayer, std::string& error);
 
 }  // namespace score_tool

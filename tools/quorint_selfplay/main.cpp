@@ -13,7 +13,9 @@
 #include "game.h"
 #include "headless_screen.h"
 #include "help_text.h"
+#include "selfplay_options.h"
 #include "textfile/failed_files.h"
+#include "textfile/file_ops.h"
 
 namespace {
 
@@ -45,28 +47,21 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    long hanchan = 10;
-    unsigned long long seed = 1;
+    uint64_t hanchan = 10, seed = 1;
     std::string rules, dir = ".";
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        if (a == "--help") {
+    selfplay::Options options("quorint-selfplay");
+    options.Number("--hanchan", hanchan, 1, 1000000000);
+    options.Number("--seed", seed, 0, UINT64_MAX);
+    options.Text("--rules", rules);
+    options.Text("--dir", dir);
+    switch (options.Parse(argc, argv)) {
+        case selfplay::Options::Result::Help:
             std::fputs(kHelp, stdout);
             return 0;
-        }
-        if (i + 1 >= argc) return Usage();
-        const char* v = argv[++i];
-        if (a == "--hanchan") {
-            hanchan = std::strtol(v, nullptr, 10);
-        } else if (a == "--seed") {
-            seed = std::strtoull(v, nullptr, 10);
-        } else if (a == "--rules") {
-            rules = v;
-        } else if (a == "--dir") {
-            dir = v;
-        } else {
+        case selfplay::Options::Result::Bad:
             return Usage();
-        }
+        case selfplay::Options::Result::Run:
+            break;
     }
     // The game writes its logs and records there; make the folder rather than lose them.
     std::error_code ec;
@@ -76,7 +71,6 @@ int main(int argc, char** argv) {
                      ec.message().c_str());
         return 2;
     }
-    if (hanchan < 1) return Usage();
 
     textfile::FailedFiles failed("quorint-selfplay");
     Stats st;
@@ -85,6 +79,9 @@ int main(int argc, char** argv) {
     screen.game = &g;
     screen.stats = &st;
     g.Files.Dir = dir;
+    // What a killed run left behind, as the window clears at its start.
+    textfile::RemoveStaleTemps(g.Files.PathOf(quorint::kHandRecordFile));
+    textfile::RemoveStaleTemps(g.Files.WinLogPath());
     quorint::SetDefaultIni(g.Set);
     if (!rules.empty()) {
         if (rules.size() != 10) return Usage();
@@ -117,9 +114,9 @@ int main(int argc, char** argv) {
     quorint::AutoPlayer user(g);
     user.TimeDecisions = true;
     const auto start = std::chrono::steady_clock::now();
-    long left = hanchan;
+    uint64_t left = hanchan;
     while (left > 0) {
-        g.Set.SiaiSum = static_cast<int16_t>(std::min(5L, left));
+        g.Set.SiaiSum = static_cast<int16_t>(std::min<uint64_t>(5, left));
         left -= g.Set.SiaiSum;
         g.StartGame();
         user.PlayGame();

@@ -13,7 +13,10 @@
 #include "help_text.h"
 #include "saplomu/engine/auto_player.h"
 #include "saplomu/engine/game.h"
+#include "selfplay_options.h"
 #include "textfile/failed_files.h"
+#include "textfile/file_ops.h"
+#include "winlog/agari_log_writer.h"
 
 namespace {
 
@@ -75,30 +78,22 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    long games = 10;
-    unsigned long seed = 1;
+    uint64_t games = 10, seed = 1;
     std::string pattern, rules = "1210", dir = ".";
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--help") {
+    selfplay::Options options("saplomu-selfplay");
+    options.Number("--games", games, 1, 1000000000);
+    options.Number("--seed", seed, 0, UINT64_MAX);
+    options.Text("--pattern", pattern);
+    options.Text("--rules", rules);
+    options.Text("--dir", dir);
+    switch (options.Parse(argc, argv)) {
+        case selfplay::Options::Result::Help:
             std::fputs(kHelp, stdout);
             return 0;
-        }
-        if (i + 1 >= argc) return Usage();
-        const char* v = argv[++i];
-        if (a == "--games") {
-            games = std::strtol(v, nullptr, 10);
-        } else if (a == "--seed") {
-            seed = std::strtoul(v, nullptr, 10);
-        } else if (a == "--pattern") {
-            pattern = v;
-        } else if (a == "--rules") {
-            rules = v;
-        } else if (a == "--dir") {
-            dir = v;
-        } else {
+        case selfplay::Options::Result::Bad:
             return Usage();
-        }
+        case selfplay::Options::Result::Run:
+            break;
     }
     // The game writes its logs and records there; make the folder rather than lose them.
     std::error_code ec;
@@ -122,13 +117,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "saplomu-selfplay: not a usage pattern: %s\n", pattern.c_str());
         return 2;
     }
-    if (games < 1) return Usage();
 
     textfile::FailedFiles failed("saplomu-selfplay");
+    // What a killed run left behind, as the window clears at its start.
+    textfile::RemoveStaleTemps(
+        winlog::AgariLogPath(winlog::LogSource::Saplomu, std::filesystem::u8path(dir)));
     Stats s;
     std::vector<float> thinkTimes;
     const auto t0 = std::chrono::steady_clock::now();
-    for (long n = 0; n < games; ++n) {
+    for (uint64_t n = 0; n < games; ++n) {
         StatsView view(s);
         saplomu::Game game(view, static_cast<uint32_t>(seed + n));
         view.Attach(&game);
@@ -152,7 +149,7 @@ int main(int argc, char** argv) {
     }
     const double hc = s.hanchan > 0 ? static_cast<double>(s.hanchan) : 1.0;
     std::printf(
-        "{\"games\":%ld,\"seed\":%lu,\"hanchan\":%ld,\"hands\":%ld,\"exhaustive_draws\":%ld,"
+        "{\"games\":%lu,\"seed\":%lu,\"hanchan\":%ld,\"hands\":%ld,\"exhaustive_draws\":%ld,"
         "\"user\":{\"ron\":%ld,\"tsumo\":%ld,\"deal_ins\":%ld,\"riichi\":%ld,\"calls\":%ld,"
         "\"avg_points_per_hanchan\":%.3f},"
         "\"com\":{\"ron\":%ld,\"tsumo\":%ld,\"deal_ins\":%ld,\"riichi\":%ld,\"calls\":%ld,"
@@ -161,8 +158,9 @@ int main(int argc, char** argv) {
         "\"decisions_timed\":%zu,\"median_decision_us\":%.1f,\"write_failures\":%d}\n",
         games, seed, s.hanchan, s.hands, s.draws, s.ron[kUser], s.tsumo[kUser], s.dealIn[kUser],
         s.riichi[kUser], s.calls[kUser], s.points[kUser] / hc, s.ron[kCom], s.tsumo[kCom],
-        s.dealIn[kCom], s.riichi[kCom], s.calls[kCom], s.points[kCom] / hc, secs, games / secs,
-        s.hands / secs, thinkTimes.size(), median, failed.Failures());
+        s.dealIn[kCom], s.riichi[kCom], s.calls[kCom], s.points[kCom] / hc, secs,
+        static_cast<double>(games) / secs, s.hands / secs, thinkTimes.size(), median,
+        failed.Failures());
     // Lost records are a failure, even though play went on.
     return failed.Failures() > 0 ? 1 : 0;
 }

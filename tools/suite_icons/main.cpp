@@ -10,7 +10,7 @@
 #include <QSvgGenerator>
 #include <cstdio>
 
-#include "program_icon.h"
+#include "ui/program_icon.h"
 
 namespace {
 // The generator writes the size in millimetres; icon themes expect pixels.
@@ -34,13 +34,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
-    for (const auto& icon : suite_icons::Icons()) {
-        for (const int size : suite_icons::kPngSizes) {
+    for (const auto& icon : ui::ProgramIcons()) {
+        for (const int size : ui::kProgramIconSizes) {
             const QString dir = QStringLiteral("%1/%2x%2").arg(out).arg(size);
             QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             QPainter p(&image);
-            suite_icons::Paint(p, icon, size);
+            ui::PaintProgramIcon(p, icon, size);
             p.end();
             if (!QDir().mkpath(dir) || !image.save(dir + '/' + icon.id + ".png")) {
                 std::fprintf(stderr, "suite-icons: cannot write %s\n", qPrintable(dir));
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "suite-icons: cannot write %s\n", qPrintable(dir));
             return 1;
         }
-        suite_icons::Paint(p, icon, 256);
+        ui::PaintProgramIcon(p, icon, 256);
         p.end();
         if (!SizeInPixels(svg.fileName())) {
             std::fprintf(stderr, "suite-icons: cannot write %s\n", qPrintable(svg.fileName()));

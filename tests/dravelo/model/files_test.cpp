@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 
 #include "dravelo/model/data_file.h"
 #include "dravelo/model/dravelo_ini.h"
 #include "entry_helper.h"
 #include "tests/support/temp_folder.h"
 #include "textfile/file_ops.h"
+#include "textfile/kill_loop.h"
 #include "textfile/unprivileged.h"
 #include "textfile/write_failure.h"
 
@@ -201,12 +203,48 @@ TEST_F(FilesTest, AFailedSaveRestoresOnlyWhatItMoved) {
     EXPECT_EQ(ReadBytes("dravelodat/gone.dat.bak"), "older backup");
 }
 
+// A save over a damaged file, killed at random moments, and the next start: the file is
+// always there, whole, damaged as it was or saved, and its backup only whole contents.
+TEST_F(FilesTest, AKilledSaveOverADamagedFileNeverLosesIt) {
+    using textfile::testing::Phase;
+    fs::create_directories("dravelodat");
+    const std::string damaged = "\"cut short\"\r\n";
+    DataList list;
+    for (int i = 1; i <= kDataSlots; ++i) list[i] = SomeRec("十枚のうちの一枚");
+    ASSERT_TRUE(WriteDataFile("saved", list, false));
+    const std::string saved = ReadBytes("dravelodat/saved.dat");
+    const auto whole = [&](const char* p) {
+        const std::string s = ReadBytes(p);
+        return s == damaged || s == saved;
+    };
+    textfile::testing::SharedPhase phase;
+    std::mt19937 rng(3);
+    int midSave = 0;
+    for (int kill = 0; kill < 2000 && midSave < 20; ++kill) {
+        WriteBytes("dravelodat/damaged.dat", damaged);
+        midSave += textfile::testing::KillAtRandom(phase, rng, [&] {
+                       phase.Set(Phase::Replacing);
+                       WriteDataFile("damaged", list, false);
+                       phase.Set(Phase::Between);
+                       textfile::ReplaceFile(DataFilePath("damaged"), damaged);
+                   }) == Phase::Replacing;
+        ASSERT_TRUE(whole("dravelodat/damaged.dat")) << "after kill " << kill;
+        if (fs::exists("dravelodat/damaged.dat.bak")) {
+            ASSERT_TRUE(whole("dravelodat/damaged.dat.bak")) << "after kill " << kill;
+        }
+        RemoveStaleDataTemps();  // the next start
+        ASSERT_TRUE(whole("dravelodat/damaged.dat")) << "after kill " << kill;
+    }
+    EXPECT_GE(midSave, 20);  // the kills fell inside saves, not only between them
+}
+
 TEST_F(FilesTest, AFileWithoutReadPermissionIsKept) {
     fs::create_directories("dravelodat");
     ::chmod("dravelodat", 0777);
-    WriteBytes("dravelodat/secret.dat", "bytes the user cannot read");
-    ::chmod("dravelodat/secret.dat", 0);
-    const bool saved = textfile::testing::RunUnprivileged([] {
+    // The user's own file, which he cannot read.
+    const bool saved = textfile::testing::RunUnprivileged(fs::current_path(), [] {
+        std::ofstream("dravelodat/secret.dat", std::ios::binary) << "bytes the user cannot read";
+        if (::chmod("dravelodat/secret.dat", 0) != 0) return false;
         const DataFileRead rd = ReadDataFile("secret");
         return rd.exists && !rd.complete && WriteDataFile("secret", rd.list, false);
     });

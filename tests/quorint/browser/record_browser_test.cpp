@@ -16,6 +16,7 @@
 #include "auto_player.h"
 #include "game.h"
 #include "headless_screen.h"
+#include "quorint/browser/frm_record.h"
 #include "quorint/browser/record_browser.h"
 #include "record_files.h"
 #include "textfile/file_ops.h"
@@ -121,6 +122,7 @@ class RecordBrowserTest : public QObject {
         QStringList players;
         bool canShow = false;
         bool opened = false;
+        bool loaded = false;  // the record window read its file
     };
     Seen Browse(const QString& name, std::function<void(QWidget*)> body) {
         Seen seen;
@@ -135,6 +137,9 @@ class RecordBrowserTest : public QObject {
                 lst->setCurrentItem(found.first());
                 OnNextModal(QStringLiteral("frmRecord"), [&](QWidget* rec) {
                     seen.opened = true;
+                    // The window shows at once; its lists open once the file is read.
+                    seen.loaded = QTest::qWaitFor(
+                        [&] { return Child<QComboBox>(rec, "cmbRecMode")->isEnabled(); }, 20000);
                     body(rec);
                     QTest::mouseClick(Child<QPushButton>(rec, "cmdClose"), Qt::LeftButton);
                 });
@@ -232,6 +237,7 @@ class RecordBrowserTest : public QObject {
         });
         QCOMPARE(seen.players, QStringList{QStringLiteral("あなた")});
         QVERIFY(seen.opened);
+        QVERIFY(seen.loaded);
         QCOMPARE(caption, QStringLiteral("あなたさんの成績"));
         QCOMPARE(years, (QStringList{QStringLiteral("総合"), yearText}));
         QCOMPARE(monthShown, month);
@@ -298,6 +304,40 @@ class RecordBrowserTest : public QObject {
         QVERIFY(allYears.contains(QStringLiteral("    25/02/11  役満(大三元)\n")));
     }
 
+    void chartFollowsTheUnitLastListed() {
+        // One game in January; hanchan in January and March.
+        Write("成績推移.csv", Line("G", "25/01/12", 1, 11000, 30, "満貫"));
+        Write("成績推移.csv", Line("H", "25/01/12", 1, 0, 30, "満貫"));
+        Write("成績推移.csv", Line("H", "25/03/09", 2, 0, -5, "アガリなし"));
+        struct Row {
+            std::vector<int> modes;  // chosen in order before the chart
+            QString title;
+            int points;
+        };
+        const std::vector<Row> rows = {
+            {{}, QStringLiteral("２０２５年の推移（ゲーム単位）"), 1},
+            {{1}, QStringLiteral("２０２５年の推移（半荘単位）"), 2},
+            {{1, 0}, QStringLiteral("２０２５年の推移（ゲーム単位）"), 1},
+            {{1, 2}, QStringLiteral("２０２５年の推移（半荘単位）"), 2},
+        };
+        for (const Row& row : rows) {
+            QString title;
+            int points = -1;
+            const Seen seen = Browse(QStringLiteral("推移"), [&](QWidget* rec) {
+                auto* mode = Child<QComboBox>(rec, "cmbRecMode");
+                for (int m : row.modes) mode->setCurrentIndex(m);
+                mode->setCurrentIndex(FrmRecord::kModeChart);
+                QChart* chart = Child<QChartView>(rec, "chtTrend")->chart();
+                title = chart->title();
+                if (!chart->series().isEmpty())
+                    points = int(qobject_cast<QLineSeries*>(chart->series()[0])->count());
+            });
+            QVERIFY(seen.opened);
+            QCOMPARE(title, row.title);
+            QCOMPARE(points, row.points);
+        }
+    }
+
     void emptyFileAndEmptyFolder() {
         const Seen none = Browse(QStringLiteral("x"), [](QWidget*) {});
         QVERIFY(none.players.isEmpty());
@@ -316,6 +356,7 @@ class RecordBrowserTest : public QObject {
             chartTitle = Child<QChartView>(rec, "chtTrend")->chart()->title();
         });
         QVERIFY(seen.opened);
+        QVERIFY(seen.loaded);
         QCOMPARE(years, QStringList{QStringLiteral("総合")});
         QCOMPARE(texts,
                  (QStringList{QStringLiteral("データなし\n"), QStringLiteral("データなし\n")}));

@@ -10,12 +10,17 @@
 #include <memory>
 
 #include "auto_player.h"
+#include "close_request.h"
 #include "dialog_shots.h"
 #include "modal_driver.h"
+#include "quorint/dialogs/frm_env.h"
 #include "quorint/dialogs/frm_kekka.h"
 #include "quorint/dialogs/frm_kiroku.h"
+#include "quorint/dialogs/frm_player.h"
 #include "quorint/dialogs/frm_rk_title.h"
+#include "quorint/dialogs/frm_rule.h"
 #include "quorint/dialogs/frm_score.h"
+#include "quorint/dialogs/frm_splash.h"
 #include "quorint/dialogs/frm_yaku.h"
 #include "quorint/dialogs/result_windows.h"
 #include "scripted_table.h"
@@ -173,6 +178,7 @@ class ResultWindowsTest : public QObject {
     void resultWindowsCloseFromOutside();
     void keysOfTheFirstMomentAreDropped();
     void wholeGameThroughTheWindows();
+    void everyDialogTreatsAFrameCloseAsCancel();
 };
 
 void ResultWindowsTest::ronShowsTheYakuHanScoreAndPayments() {
@@ -643,4 +649,30 @@ void ResultWindowsTest::wholeGameThroughTheWindows() {
 }
 
 QTEST_MAIN(ResultWindowsTest)
+void ResultWindowsTest::everyDialogTreatsAFrameCloseAsCancel() {
+    // The names dialog's own button is "ゲーム開始": a close from the frame must cancel the
+    // game instead of starting it.
+    auto s = PlayRon();
+    QVERIFY(s);
+    RecordsGame r(2);
+    const Game& g = s->g;
+    using P = std::unique_ptr<QDialog>;
+    const int ok = QDialog::Accepted, cancel = QDialog::Rejected;
+    const std::vector<ui::test::CloseCase> cases = {
+        {"名前", [&] { return P(new FrmPlayer(nullptr, r.g)); }, true, cancel},
+        {"ルール", [&] { return P(new FrmRule(nullptr, r.g)); }, true, ok},
+        {"環境設定", [&] { return P(new FrmEnv(nullptr, r.g)); }, true, ok},
+        {"役", [&] { return P(new FrmYaku(nullptr, g)); }, true, ok},
+        {"点数", [&] { return P(new FrmScore(nullptr, g)); }, true, ok},
+        {"半荘結果", [&] { return P(new FrmKekka(nullptr, r.g, KekkaMode::Hanchan)); }, true, ok},
+        {"ゲーム結果", [&] { return P(new FrmKekka(nullptr, r.g, KekkaMode::Game)); }, true, ok},
+        {"記録", [&] { return P(new FrmKiroku(nullptr, r.g, 1)); }, true, ok},
+        {"流局", [&] { return P(new FrmRkTitle(nullptr, kRkSuufon)); }, true, ok},
+        // The splash closes on a click or a key only.
+        {"スプラッシュ", [&] { return P(new FrmSplash(nullptr)); }, false},
+    };
+    const QStringList failures = ui::test::CheckCloseRequests(cases);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
+}
+
 #include "result_windows_test.moc"

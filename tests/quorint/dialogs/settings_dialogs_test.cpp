@@ -382,7 +382,11 @@ void SettingsDialogsTest::unwritableSettingsAreReportedOnce() {
         }
         cleanup();
     }
-    QTest::qWait(50);
+    // A second warning would have been queued by now.
+    ModalsFromPostedEvents<QMessageBox>([&](QMessageBox* b) {
+        boxes << b->windowTitle() + QStringLiteral("|") + b->text();
+        b->accept();
+    });
     // Play goes on with the choice made; the user hears of the file once.
     QCOMPARE(game.g.Set.PiColor, 1);
     QCOMPARE(boxes.size(), 1);

@@ -1,8 +1,6 @@
 // 成績 files over years of play and through a failing disk.
 #include <gtest/gtest.h>
 
-#include <cerrno>
-
 #include "record_files.h"
 #include "textfile/cp932.h"
 #include "textfile/temp_folder.h"
@@ -44,17 +42,6 @@ TEST(RecordFileLength, YearsOfRecordsAreReadCompletely) {
     EXPECT_EQ(lines.back().Points[1], -31);
 }
 
-size_t budget = 0;
-ssize_t FillingDisk(int fd, const void* buf, size_t count) {
-    if (budget == 0) {
-        errno = ENOSPC;
-        return -1;
-    }
-    const size_t n = std::min(count, budget);
-    budget -= n;
-    return ::write(fd, buf, n);
-}
-
 TEST(RecordFileLength, AFullDiskNeverGluesTwoRecords) {
     TempFolder dir;
     const auto path = dir / "成績あなた.csv";
@@ -62,10 +49,11 @@ TEST(RecordFileLength, AFullDiskNeverGluesTwoRecords) {
     const std::string before = Slurp(path);
     const size_t whole = before.size();  // the same line length, other numbers
     for (size_t cut = 0; cut <= whole; ++cut) {
-        budget = cut;
-        textfile::SetWriteCallForTest(FillingDisk);
-        const bool ok = AppendRecordLine(path, Hanchan(2, 10));
-        textfile::SetWriteCallForTest(nullptr);
+        bool ok;
+        {
+            textfile::FullDiskAfter disk(cut);
+            ok = AppendRecordLine(path, Hanchan(2, 10));
+        }
         ASSERT_EQ(ok, cut == whole) << "cut at " << cut;
         if (ok) break;  // the disk took the whole line
         EXPECT_EQ(Slurp(path), before) << "cut at " << cut;

@@ -190,6 +190,53 @@ TEST_F(RecordReportTest, TrendHasOnePointPerPeriodWithLines) {
     EXPECT_EQ(RecordTrend(book, RecUnit::Game, 0).size(), 2u);
 }
 
+// The ends of a year: December and January are periods like the others, in the year
+// chosen and in the years around it.
+TEST_F(RecordReportTest, AYearsTrendRunsFromJanuaryToDecember) {
+    Write(Line("H", "24/12/30", 2, 0, 20, -10, -5, -5, "満貫"));
+    Write(Line("H", "25/03/01", 1, 0, 30, -10, -10, -10, "満貫"));
+    Write(Line("H", "26/01/01", 3, 0, -10, 10, 5, -5, "満貫"));
+    const RecordBook book = Book();
+    const struct {
+        int year;
+        std::vector<std::pair<int, int64_t>> periodCount;
+    } cases[] = {
+        {2024, {{12, 1}}},
+        {2025, {{3, 1}}},
+        {2026, {{1, 1}}},
+        {0, {{2024, 1}, {2025, 1}, {2026, 1}}},
+    };
+    for (const auto& c : cases) {
+        const auto points = RecordTrend(book, RecUnit::Hanchan, c.year);
+        ASSERT_EQ(points.size(), c.periodCount.size()) << c.year;
+        for (size_t i = 0; i < points.size(); ++i) {
+            EXPECT_EQ(points[i].Period, c.periodCount[i].first) << c.year;
+            EXPECT_EQ(points[i].Count, c.periodCount[i].second) << c.year;
+        }
+    }
+    EXPECT_DOUBLE_EQ(RecordTrend(book, RecUnit::Hanchan, 2024).at(0).AveragePoints, 20.0);
+}
+
+// A month's lines are read again from the file where they lie: scattered among other
+// months' lines, beside invalid ones and after an overlong one, all of them and no other.
+TEST_F(RecordReportTest, AMonthsLinesAreFoundWhereverTheyLie) {
+    Write(Line("H", "25/05/01", 1, 0, 11, 0, 0, -11, "満貫"));
+    ASSERT_TRUE(textfile::AppendToFile(path_, std::string(100000, 'x') + "\r\n"));
+    Write(Line("H", "25/06/01", 2, 0, 22, 0, 0, -22, "満貫"));
+    Write(Line("H", "25/05/02", 3, 0, 33, 0, 0, -33, "満貫"));
+    ASSERT_TRUE(textfile::AppendToFile(path_, "\"H\",\"25/05/03\",9,0,1,2,3,4,\"x\"\r\n"));
+    Write(Line("H", "25/05/04", 4, 0, 44, 0, 0, -44, "満貫"));
+    Write(Line("H", "24/05/05", 1, 0, 55, 0, 0, -55, "満貫"));
+    const RecordBook book = Book();
+    std::vector<int> points;
+    for (const RecordLine& r : MonthLines(book, 2025, 5)) points.push_back(r.Points[1]);
+    EXPECT_EQ(points, (std::vector<int>{11, 33, 44}));
+    const std::string text = DispRecord(book, RecMode::Hanchan, 2025, 5).Text;
+    EXPECT_NE(text.find("半荘回数 = 3\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("+022"), std::string::npos) << text;
+    EXPECT_EQ(text.find("+055"), std::string::npos) << text;
+}
+
 TEST_F(RecordReportTest, InvalidLinesAreSkippedAndOrderDoesNotNarrowTheYears) {
     Write(Line("G", "25/03/01", 1, 11000, 20, -10, -5, -5, "満貫"));
     const char* bad[] = {
@@ -207,7 +254,7 @@ TEST_F(RecordReportTest, InvalidLinesAreSkippedAndOrderDoesNotNarrowTheYears) {
     }
     Write(Line("G", "22/12/31", 2, 20000, -20, 10, 5, 5, "アガリなし"));
     const RecordBook book = Book();
-    ASSERT_EQ(book.Lines.size(), 2u);
+    ASSERT_EQ(book.AllGames.Count + book.AllHanchan.Count, 2);
     EXPECT_EQ(book.FirstYear, 2022);  // the last line is the earliest
     EXPECT_EQ(book.LastYear, 2025);
     EXPECT_EQ(book.LastMonth, 12);
@@ -223,7 +270,7 @@ TEST_F(RecordReportTest, EmptyOrMissingFileShowsNoData) {
     ASSERT_TRUE(textfile::AppendToFile(path_, "\r\n"));
     for (const auto& p : {path_, dir_ / "missing.csv"}) {
         const RecordBook book = LoadRecordBook(p);
-        EXPECT_TRUE(book.Lines.empty());
+        EXPECT_TRUE(book.Empty());
         EXPECT_EQ(book.FirstYear, 0);
         EXPECT_EQ(book.LastMonth, 0);
         for (RecMode mode : {RecMode::Game, RecMode::Hanchan}) {
@@ -244,7 +291,7 @@ TEST_F(RecordReportTest, RecordOfManyYearsIsReadWhole) {
     ASSERT_GT(bytes.size(), textfile::kMaxFileBytes);
     ASSERT_TRUE(textfile::ReplaceFile(path_, bytes));
     const RecordBook book = Book();
-    EXPECT_EQ(book.Lines.size(), 120000u);
+    EXPECT_EQ(book.AllGames.Count + book.AllHanchan.Count, 120000);
     EXPECT_NE(DispRecord(book, RecMode::Hanchan, 2024, 0)
                   .Text.find("０６月     120000         2.0       +012 -025 +031 -018\n"),
               std::string::npos);

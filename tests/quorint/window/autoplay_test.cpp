@@ -74,7 +74,7 @@ class AutoplayTest : public QObject {
         QVERIFY(p.waitForFinished(240000));
         QCOMPARE(p.exitCode(), 1);
         const QString err = QString::fromUtf8(p.readAllStandardError());
-        QCOMPARE(err.count("could not write"), 1);
+        QCOMPARE(err.count("cannot write"), 1);
         QVERIFY(err.contains("成績あなた.csv"));
         QVERIFY(QFile::exists(dir.filePath("watch/Quorintアガリ.csv")));
     }

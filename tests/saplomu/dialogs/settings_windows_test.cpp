@@ -174,7 +174,9 @@ class SettingsWindowsTest : public QObject {
                 QTRY_COMPARE(boxes, 1);
             }
         }
-        QTest::qWait(50);
+        // A second warning would have been queued by now.
+        boxes += ModalsFromPostedEvents<QMessageBox>(
+            [](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
         QCOMPARE(boxes, 1);
         QVERIFY2(text.startsWith("☆☆ 警告 ☆☆|") && text.contains("saplomu.ini"), qPrintable(text));
         QCOMPARE(env.Inst, 1);  // toggled twice, kept in memory

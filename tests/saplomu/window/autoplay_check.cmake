@@ -1,5 +1,6 @@
-# Runs "saplomu --autoplay 1 --no-pause" in a fresh folder, then checks its win log
-# against the payments it printed.
+# Runs "saplomu --autoplay 1 --no-pause" in a fresh folder: it ends with status 0, writes
+# nothing on the user's stdout, and every win of its log loads into the calculator's
+# import and scores there.
 string(RANDOM LENGTH 12 suffix)
 set(WORK ${WORK}_${suffix})
 file(MAKE_DIRECTORY ${WORK})
@@ -8,13 +9,21 @@ file(MAKE_DIRECTORY ${WORK})
 file(WRITE ${WORK}/saplomu.ini "1\r\n2\r\n1\r\n1\r\n")
 execute_process(COMMAND ${SAPLOMU} --autoplay 1 --no-pause
     WORKING_DIRECTORY ${WORK}
-    OUTPUT_FILE ${WORK}/paid.txt
+    OUTPUT_VARIABLE out
     RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "saplomu --autoplay 1 --no-pause ended with ${rc}")
 endif()
-execute_process(COMMAND ${CHECK} ${WORK}/Saplomuアガリ.csv ${WORK}/paid.txt RESULT_VARIABLE rc)
+if(NOT out STREQUAL "")
+    message(FATAL_ERROR "saplomu --autoplay wrote on stdout: ${out}")
+endif()
+file(GLOB logs ${WORK}/Saplomuアガリ.csv ${WORK}/watch/Saplomuアガリ.csv)
+list(LENGTH logs found)
+if(NOT found EQUAL 1)
+    message(FATAL_ERROR "expected one win log, found: ${logs}")
+endif()
+execute_process(COMMAND ${CHECK} ${logs} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "the win log does not match what was paid")
+    message(FATAL_ERROR "the win log does not load into the calculator")
 endif()
 file(REMOVE_RECURSE ${WORK})

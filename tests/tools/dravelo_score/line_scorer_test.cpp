@@ -57,8 +57,19 @@ TEST(LineScorer, ErrorsQuoteWholeCharactersAndNeverEchoBadBytes) {
               R"({"error":"invalid UTF-8 at offset 7"})");
     EXPECT_EQ(Answer("{\"hand\":\"\xe3\x81\",\"win\":\"1m\"}"),
               R"({"error":"invalid UTF-8 at offset 9"})");
-    // An escaped lone surrogate would decode to invalid UTF-8.
-    EXPECT_NE(Answer(R"({"hand":"\ud800","win":"1m"})").find("surrogate"), std::string::npos);
+    // An escaped lone surrogate, high or low, would decode to invalid UTF-8.
+    for (const char* lone : {R"(\ud800)", R"(\udc00)", R"(\udfff)", R"(\ud800\u0041)",
+                             R"(\ud800\udbff)", R"(\ud800x)"}) {
+        const std::string a = Answer(std::string(R"({"hand":")") + lone + R"(","win":"1m"})");
+        EXPECT_NE(a.find("surrogate"), std::string::npos) << lone << " -> " << a;
+    }
+    // Control characters in an error's quote are escaped: no raw byte below 0x20.
+    for (const char* control : {"\\u0001", "\\u001f", "\\t", "\\u007f"}) {
+        const std::string a = Answer(std::string(R"({"hand":")") + control + R"(","win":"1m"})");
+        EXPECT_TRUE(std::none_of(a.begin(), a.end(), [](char c) { return c >= 0 && c < 0x20; }))
+            << a;
+    }
+    EXPECT_NE(Answer(R"({"hand":"\u0001","win":"1m"})").find(R"(\u0001)"), std::string::npos);
     // A pair is one character; control characters are escaped on the way out.
     EXPECT_EQ(Answer(R"({"id":"\ud83c\udc04\u0001","hand":"1m"})"),
               "{\"error\":\"missing field \\\"win\\\"\",\"id\":\"\\ud83c\\udc04\\u0001\"}");
@@ -102,10 +113,13 @@ TEST(LineScorer, RefusesSituationsNoTableProduces) {
          "riichi needs a closed hand: only ankan melds may be declared"},
         {kPinfu + R"(,"ippatsu":true)", "ippatsu needs riichi"},
         {kPinfu + R"(,"tsumo":true,"discarder":3)", "a tsumo has no discarder"},
+        // In the four-player game timing 1 is before the winner's first discard.
         {R"("hand":"234m456p234567s88p","win":"4m","timing":1,"evaluator":"quorint")",
          "the dealer cannot win by ron in the first go-around"},
-        {R"("hand":"234m456p234567s88p","win":"4m","timing":1)",
-         "the dealer cannot win by ron in the first go-around"},
+        {kPinfu + R"(,"discarder":2)", "the discarder cannot be the winner"},
+        {kPinfu + R"(,"discarder":2,"evaluator":"quorint")", "the discarder cannot be the winner"},
+        {R"("hand":"234m456p234567s88p","win":"4m","discarder":1)",
+         "the discarder cannot be the winner"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Answer("{" + c.fields + ",\"id\":1}"),
@@ -116,8 +130,36 @@ TEST(LineScorer, RefusesSituationsNoTableProduces) {
     for (const std::string ok :
          {R"("hand":"234m456p88p222z","win":"4m","melds":["ankan 6666s"],"riichi":1,"seat":2)",
           R"("hand":"234m456p234567s88p","win":"4m","timing":1,"tsumo":true)",
-          R"("hand":"234m456p234567s88p","win":"4m","timing":1,"seat":3)"}) {
+          R"("hand":"234m456p234567s88p","win":"4m","timing":1,"seat":3)",
+          // For the calculator, the dealer's ron on a later seat's first discard.
+          R"("hand":"234m456p234567s88p","win":"4m","timing":1)"}) {
         EXPECT_EQ(Answer("{" + ok + "}").rfind("{\"win\":true", 0), 0u) << ok;
+    }
+}
+
+// The calculator's first go-around, as its entry takes it: a riichi before a ron from a
+// later seat is ダブル立直 with 一発; from an earlier seat there was no riichi yet.
+TEST(LineScorer, FirstGoAroundRiichiAsTheCalculatorEntersIt) {
+    const std::string hand = R"("hand":"11123456789m999p","win":"9p","timing":1,"riichi":1)";
+    const struct {
+        std::string fields;
+        std::string yaku;
+        int total;
+    } cases[] = {
+        {hand + R"(,"seat":1,"discarder":2)",
+         R"([{"name":"一発","han":1},{"name":"ダブル立直","han":2},{"name":"一気通貫","han":2}])",
+         12000},
+        {hand + R"(,"seat":3,"discarder":4)",
+         R"([{"name":"一発","han":1},{"name":"ダブル立直","han":2},{"name":"一気通貫","han":2}])",
+         8000},
+        {hand + R"(,"seat":1,"discarder":2,"timing":0)",
+         R"([{"name":"立直","han":1},{"name":"一気通貫","han":2}])", 7700},
+    };
+    for (const auto& c : cases) {
+        const std::string a = Answer("{" + c.fields + "}");
+        EXPECT_NE(a.find("\"yaku\":" + c.yaku), std::string::npos) << c.fields << " -> " << a;
+        EXPECT_NE(a.find("\"total\":" + std::to_string(c.total) + ","), std::string::npos)
+            << c.fields << " -> " << a;
     }
 }
 

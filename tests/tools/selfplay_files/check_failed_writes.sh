@@ -1,7 +1,7 @@
 #!/bin/sh
 # A self-play tool whose files cannot be written must end promptly with status 1 and
 # name each lost file on stderr. Usage: check_failed_writes.sh TOOL ARGS...
-# A FIFO is planted only where nothing replaces it at game start: the 成績 file.
+# A FIFO or a symlink is planted only where nothing replaces it at game start: the 成績 file.
 set -u
 tool="$1"
 shift
@@ -31,4 +31,15 @@ if [ "$rc" -ne 1 ]; then
     echo "FIFOs: exit status $rc, expected 1 (124 is a hang)"; cat "$work/fifo.err"; exit 1
 fi
 grep -q "cannot write .*成績あなた.csv" "$work/fifo.err" || { echo "no file named:"; cat "$work/fifo.err"; exit 1; }
+
+# A dangling symlink at the record file: refused, and its target is never made.
+mkdir -p "$work/link/quorintdat"
+ln -s "$work/link/made-through-the-link.csv" "$work/link/quorintdat/成績あなた.csv"
+"$tool" "$@" --dir "$work/link" >/dev/null 2>"$work/link.err"
+rc=$?
+if [ "$rc" -ne 1 ]; then
+    echo "dangling symlink: exit status $rc, expected 1"; cat "$work/link.err"; exit 1
+fi
+grep -q "cannot write .*成績あなた.csv" "$work/link.err" || { echo "no file named:"; cat "$work/link.err"; exit 1; }
+[ ! -e "$work/link/made-through-the-link.csv" ] || { echo "the symlink's target was made"; exit 1; }
 exit 0

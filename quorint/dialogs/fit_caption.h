@@ -1,16 +1,10 @@
-// The game's secondary windows have a fixed border: their size is set once, from
-// their layout, and the user cannot resize them.
+// The result windows' width for their caption.
 #pragma once
 
 #include <QDialog>
 #include <QFontMetrics>
 
 namespace quorint {
-
-// Fixes the dialog at its layout's size, or at its minimum size where that is larger.
-inline void FixDialogSize(QDialog* d) {
-    d->setFixedSize(d->sizeHint().expandedTo(d->minimumSize()));
-}
 
 // Wide enough for the whole caption in a title bar: window managers draw captions in a
 // bold, often larger font, beside their own buttons.

@@ -1,11 +1,13 @@
 #include "run_report.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
-namespace saplomu {
+namespace ui {
 namespace {
 constexpr int kTickMs = 5;
 
@@ -15,6 +17,13 @@ long ResidentKb() {
         if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
     }
     return 0;
+}
+
+// The kernel keeps the peak: no polling needed.
+long PeakResidentKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 }  // namespace
 
@@ -27,24 +36,22 @@ RunReport::RunReport(const QElapsedTimer& sinceStart) : clock_(sinceStart) {
 void RunReport::Started() {
     startMs_ = clock_.elapsed();
     lastTick_ = startMs_;
-    rssStartKb_ = rssPeakKb_ = ResidentKb();
+    rssStartKb_ = ResidentKb();
     tick_.start();
 }
 
 void RunReport::Tick() {
     const qint64 now = clock_.elapsed();
-    longestGapMs_ = std::max(longestGapMs_, now - lastTick_ - kTickMs);
+    longestHoldMs_ = std::max(longestHoldMs_, now - lastTick_ - kTickMs);
     lastTick_ = now;
-    rssLastKb_ = ResidentKb();
-    rssPeakKb_ = std::max(rssPeakKb_, rssLastKb_);
 }
 
 RunReport::~RunReport() {
     std::fprintf(stderr,
                  "start %lld ms, event loop held at most %lld ms, resident %ld kB at start, "
                  "%ld kB at peak, %ld kB at the end\n",
-                 static_cast<long long>(startMs_), static_cast<long long>(longestGapMs_),
-                 rssStartKb_, rssPeakKb_, rssLastKb_);
+                 static_cast<long long>(startMs_), static_cast<long long>(longestHoldMs_),
+                 rssStartKb_, PeakResidentKb(), ResidentKb());
 }
 
-}  // namespace saplomu
+}  // namespace ui

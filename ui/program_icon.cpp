@@ -1,18 +1,19 @@
 #include "program_icon.h"
 
+#include <QPixmap>
 #include <algorithm>
 
-#include "ui/picture_painter.h"
-#include "ui/picture_spec.h"
+#include "picture_painter.h"
+#include "picture_spec.h"
 
-namespace suite_icons {
+namespace ui {
 namespace {
 
 constexpr int kTileNumber = 1100;  // calculator numbering: 1100 + tile code
 constexpr int kRiichiStick = 1001;
 
 void PaintTile(QPainter& p, int code, const QRectF& r) {
-    if (const auto spec = ui::CalculatorPicture(kTileNumber + code)) ui::PaintPicture(p, *spec, r);
+    if (const auto spec = CalculatorPicture(kTileNumber + code)) PaintPicture(p, *spec, r);
 }
 
 // Tiles keep their 3:4 shape, centred in `area`.
@@ -24,10 +25,10 @@ QRectF TileRect(const QRectF& area) {
 
 }  // namespace
 
-const std::vector<Icon>& Icons() {
+const std::vector<ProgramIcon>& ProgramIcons() {
     // 中 for the calculator, the four winds for the four-player game, two tiles facing
     // each other for the two-player game.
-    static const std::vector<Icon> icons = {
+    static const std::vector<ProgramIcon> icons = {
         {QStringLiteral("io.github.mahjongsuite.Dravelo"), {7}, true},
         {QStringLiteral("io.github.mahjongsuite.Quorint"), {1, 2, 3, 4}, false},
         {QStringLiteral("io.github.mahjongsuite.Saplomu"), {6, 31}, false},
@@ -35,7 +36,7 @@ const std::vector<Icon>& Icons() {
     return icons;
 }
 
-void Paint(QPainter& p, const Icon& icon, int size) {
+void PaintProgramIcon(QPainter& p, const ProgramIcon& icon, int size) {
     p.setRenderHint(QPainter::Antialiasing);
     const qreal s = size;
     // The table's felt, inset so the icon sits well beside others in a menu.
@@ -63,12 +64,28 @@ void Paint(QPainter& p, const Icon& icon, int size) {
                   TileRect(QRectF(row.left() + cellW * i, row.top(), cellW, row.height())
                                .adjusted(s * 0.015, 0, -s * 0.015, 0)));
     if (icon.stick) {
-        if (const auto spec = ui::CalculatorPicture(kRiichiStick)) {
+        if (const auto spec = CalculatorPicture(kRiichiStick)) {
             const qreal h = inner.height() * 0.09;
-            ui::PaintPicture(p, *spec,
-                             QRectF(inner.left(), inner.bottom() - h * 1.3, inner.width(), h));
+            PaintPicture(p, *spec,
+                         QRectF(inner.left(), inner.bottom() - h * 1.3, inner.width(), h));
         }
     }
 }
 
-}  // namespace suite_icons
+QIcon ProgramWindowIcon(const QString& id) {
+    QIcon result;
+    for (const ProgramIcon& icon : ProgramIcons()) {
+        if (icon.id != id) continue;
+        for (const int size : kProgramIconSizes) {
+            QPixmap pixmap(size, size);
+            pixmap.fill(Qt::transparent);
+            QPainter p(&pixmap);
+            PaintProgramIcon(p, icon, size);
+            p.end();
+            result.addPixmap(pixmap);
+        }
+    }
+    return result;
+}
+
+}  // namespace ui
