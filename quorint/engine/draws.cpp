@@ -104,6 +104,7 @@ void Game::PlyRyuukyoku() {
         Agari.ScoreAfter[s] = Agari.ScoreBefore[s] + Agari.ScoreChange[s];
         Ply[s].Score = Agari.ScoreAfter[s];
     }
+    EmitHandEnd();
     if (rk == kRkKouhai) {
         reveal(9);
         screen_.ShowResult(ResultWindow::Score);

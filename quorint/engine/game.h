@@ -10,6 +10,7 @@
 #include "agari_info.h"
 #include "ba_info.h"
 #include "com_info.h"
+#include "game_events.h"
 #include "game_files.h"
 #include "game_rng.h"
 #include "machi_info.h"
@@ -111,6 +112,8 @@ class Game {
 
     // Called when a hand has ended, before the next one starts.
     std::function<void(const Game&)> HandObserver;
+    // Hears every event of the table besides the game record (tests, tools).
+    GameEvents* Events = nullptr;
 
     // ---- round flow
     // After the names dialog was accepted; refused while a game is running.
@@ -225,6 +228,14 @@ class Game {
     void SetKanSelect();
     void DoKanMenu();
     void Notify();
+    // Tells an event to the game record (when files are written) and to Events.
+    template <class F>
+    void Emit(F&& f) {
+        if (Files.Enabled) f(static_cast<GameEvents&>(Files.Kifu));
+        if (Events != nullptr) f(*Events);
+    }
+    void EmitHandStart();
+    void EmitHandEnd();
     // The run (chii) or kan option that hovering hand tile pos would select; 0 for none.
     int SelectionAt(int pos) const;
     // 1 the run of the marked tile at pos with its two hand positions, 0 the run lacks a

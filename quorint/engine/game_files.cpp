@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "kifu_folder.h"
 #include "textfile/file_ops.h"
 #include "textfile/text_reader.h"
 #include "textfile/text_writer.h"
@@ -69,6 +70,12 @@ void GameFiles::StartGame(const Settings& s) {
     winLogStarted_ = winlog::StartQuorintLog(WinLogPath(), s.PlyName, s.Rule(kRuleKuitan));
     Count(handRecordStarted_);
     Count(winLogStarted_);
+    // The replacement itself tells the failure handler.
+    Kifu.onWrite = [this](const std::filesystem::path&, bool ok) { Count(ok); };
+    if (!Kifu.StartGame(PathOf(kKifuFolder))) {
+        textfile::ReportWriteFailure(PathOf(kKifuFolder));
+        Count(false);
+    }
 }
 
 void GameFiles::AppendHand(const HandRecordLine& line) {

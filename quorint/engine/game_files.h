@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "kifu_recorder.h"
 #include "record_files.h"
 #include "rule_opt.h"
 #include "winlog/agari_log_rec.h"
@@ -39,6 +40,8 @@ class GameFiles {
     void AppendWinLog(const winlog::AgariLogRec& rec);
     std::filesystem::path WinLogPath() const;
     void SaveRecord(const Settings& s, const RecordLine& line);
+    // The game record (牌譜) of the game in play, in "quorintlog" under Dir.
+    KifuRecorder Kifu;
 
   private:
     void Count(bool ok) { WriteFailures += !ok; }

@@ -87,6 +87,9 @@ void Game::StartMjSetup() {
     }
     for (int s = 1; s <= 4; ++s) Ply[s].Name = Set.PlyName[PlyNoOfSeat[s]];
     BestHanchan = BestHand{};
+    std::array<std::string, 5> names;
+    for (int s = 1; s <= 4; ++s) names[s] = Ply[s].Name;
+    Emit([&](GameEvents& e) { e.HanchanStart(names, Ba.StartOya); });
 }
 
 void Game::StartGameBa() {
@@ -177,6 +180,31 @@ void Game::DealHand() {
     Ply[Ba.Oya].TumoPi = Ply[Ba.Oya].TePi[14];
     Ba.Phase = 2;
     Queri = QueriInfo{};
+    EmitHandStart();
+}
+
+void Game::EmitHandStart() {
+    HandStartEvent ev;
+    ev.BaKaze = Ba.BaKaze;
+    ev.KyokuNo = Ba.KyokuNo;
+    ev.Oya = Ba.Oya;
+    ev.Honba = Ba.TumibooSum;
+    ev.Sticks = Ba.ReachbooSum;
+    for (int s = 1; s <= 4; ++s) {
+        const PlyInfo& p = Ply[s];
+        ev.Score[s] = p.Score;
+        bool firstDrawKept = s != Ba.Oya;
+        for (int i = 1; i <= p.PiSum; ++i) {
+            if (!firstDrawKept && p.TePi[i] == p.TumoPi) {
+                firstDrawKept = true;
+                continue;
+            }
+            ev.Deal[s].push_back(p.TePi[i]);
+        }
+    }
+    ev.FirstDraw = Ply[Ba.Oya].TumoPi;
+    ev.DoraIndicator = Ba.WanPi[5].Pi;
+    Emit([&](GameEvents& e) { e.HandStart(ev); });
 }
 
 void Game::SetAllPi() {
@@ -470,8 +498,10 @@ void Game::CheckRenchan() {
 // result window loses nothing that was finished.
 void Game::DispEndHanchan() {
     Dim<int32_t, 4> scores;
-    for (int s = 1; s <= 4; ++s) scores[s] = Ply[s].Score;
+    std::array<int32_t, 5> final{};
+    for (int s = 1; s <= 4; ++s) final[s] = scores[s] = Ply[s].Score;
     LastHanchan = MakeHanchanResult(scores, OrderID);
+    Emit([&](GameEvents& e) { e.HanchanEnd(final); });
     AddHanchan(Siai, SiaiNo, LastHanchan, PlyNoOfSeat);
     Files.SaveRecord(Set, MakeRecordLine(*this, "H"));
     const bool gameOver = SiaiNo == Set.SiaiSum;

@@ -72,6 +72,7 @@ void Game::PlyAgari() {
         Ply[s].Score = Agari.ScoreAfter[s];
     }
     Files.AppendWinLog(MakeAgariLogRec(*this, e));
+    EmitHandEnd();
     screen_.ShowResult(ResultWindow::Yaku);
     screen_.ShowResult(ResultWindow::Score);
     Files.AppendHand(MakeHandRecordLine(*this));
@@ -107,6 +108,7 @@ void Game::PlyAgariNagasiMangan(int h) {
         Agari.ScoreAfter[s] = Agari.ScoreBefore[s] + Agari.ScoreChange[s];
         Ply[s].Score = Agari.ScoreAfter[s];
     }
+    EmitHandEnd();
     screen_.ShowResult(ResultWindow::Yaku);
     screen_.ShowResult(ResultWindow::Score);
     Files.AppendHand(MakeHandRecordLine(*this));
@@ -155,6 +157,34 @@ std::string BestHand::RecordText() const {
     if (LimitBase > 0) return LimitText;
     if (!HanText.empty()) return HanText;
     return "アガリなし";
+}
+
+}  // namespace quorint
+
+namespace quorint {
+
+void Game::EmitHandEnd() {
+    HandEndEvent ev;
+    const int w = Agari.AgariHNo;
+    ev.AgariKind = w > 0 ? Agari.AgariKind : 0;
+    ev.Winner = w;
+    ev.Discarder = Agari.FuriHNo;
+    ev.Draw = w > 0 ? 0 : Agari.RkKind;
+    for (int s = 1; s <= 4; ++s) ev.Change[s] = Agari.ScoreChange[s];
+    if (w > 0) {
+        ev.Yakuman = Agari.YakuKind == 2;
+        ev.Han = Agari.HanTotal;
+        ev.Fu = Agari.Hu;
+        ev.BaseScore = Agari.BaseScore;
+        ev.WinnerIsDealer = Ply[w].OyaFlg == 1;
+        for (int i = 1; i <= Agari.YakuSum; ++i) {
+            ev.Yaku.push_back(YakuEntry{Agari.Yaku[i].Name, Agari.Yaku[i].Han});
+        }
+        if (Agari.AgariKind != core::kFourNagashi && Ply[w].Reach == 2) {
+            for (int i = 1; i <= Ba.UraCnt; ++i) ev.UraIndicators.push_back(Ba.WanPi[4 + 2 * i].Pi);
+        }
+    }
+    Emit([&](GameEvents& e) { e.HandEnd(ev); });
 }
 
 }  // namespace quorint

@@ -11,6 +11,7 @@ void Game::PlyTumo(int h) {
     ++Ba.TumoCnt;
     p.TumoPi = Ba.YamaPi[Ba.TumoCnt];
     Ba.YamaPi[Ba.TumoCnt] = 0;
+    Emit([&](GameEvents& e) { e.Draw(h, p.TumoPi); });
     ++p.PiSum;
     p.TePi[p.PiSum] = p.TumoPi;
     p.SuteFlg = 1;
@@ -35,6 +36,7 @@ void Game::PlyRinTumo(int h) {
     ++Ba.RinCnt;
     p.TumoPi = Ba.WanPi[Ba.RinCnt].Pi;
     Ba.WanPi[Ba.RinCnt].Pi = 0;
+    Emit([&](GameEvents& e) { e.Draw(h, p.TumoPi); });
     Ba.WanPi[Ba.RinCnt].State = 0;
     ++p.PiSum;
     p.TePi[p.PiSum] = p.TumoPi;
@@ -65,6 +67,7 @@ void Game::PlySute(int h, PiCode pi) {
     p.SuteFlg = 0;
     p.RinFlg = 0;
     SortTePi(p);
+    Emit([&](GameEvents& e) { e.Discard(h, pi, p.Reach == 1); });
     Check(p.SuteSum < kSuteListMax && Ba.SuteCnt < kSuteHistMax, "PlySute() Error !!");
     ++p.SuteSum;
     ++p.KawaSum;
@@ -131,6 +134,9 @@ void Game::PlyChii(int h) {
     ++Ba.NakiCnt;
     ++Ba.NakiSuteCnt;
     PlyKuware(ChiiReq.FromHNo, h);
+    Emit([&](GameEvents& e) {
+        e.Call(h, CallKind::Chii, ChiiReq.Pi[1], ChiiReq.FromHNo, ChiiReq.Pi[2], ChiiReq.Pi[3]);
+    });
     ChiiReq = ChiiRequest{};
     screen_.DispPlyPi(h, 3);
     Act = ActInfo{};
@@ -163,6 +169,7 @@ void Game::PlyPon(int h) {
     ++Ba.NakiCnt;
     ++Ba.NakiSuteCnt;
     PlyKuware(PonReq.FromHNo, h);
+    Emit([&](GameEvents& e) { e.Call(h, CallKind::Pon, pi, PonReq.FromHNo); });
     screen_.DispPlyPi(h, 3);
     Act = ActInfo{};
     Act.HNo = static_cast<int16_t>(h);
@@ -225,6 +232,13 @@ void Game::PlyKan(int h) {
     ++Ba.KanCnt;
     p.LastMentsIdx = static_cast<int16_t>(idx);
     if (kind == kKanOpen) PlyKuware(KanReq.FromHNo, h);
+    Emit([&](GameEvents& e) {
+        if (kind == kKanOpen) {
+            e.Call(h, CallKind::OpenKan, pi, KanReq.FromHNo);
+        } else {
+            e.SelfKan(h, kind == kKanClosed ? SelfKanKind::Closed : SelfKanKind::Added, pi);
+        }
+    });
     screen_.DispPlyPi(h, 3);
     if (kind == kKanAdded) {
         const int t = CheckActTyankanID(h);
@@ -255,6 +269,7 @@ void Game::IncDora() {
     ++Ba.DoraCnt;
     if (Rule(kRuleKanUra) == 1) ++Ba.UraCnt;
     Ba.WanPi[5 + 2 * (Ba.DoraCnt - 1)].State = 2;
+    Emit([&](GameEvents& e) { e.NewDora(Ba.WanPi[5 + 2 * (Ba.DoraCnt - 1)].Pi); });
     SetDoraMap();
     screen_.DispCenter(6);
 }
@@ -316,6 +331,7 @@ void Game::PlyReachSet(int h) {
     p.ReachSuteCnt = Ba.SuteCnt;
     p.Score -= 1000;
     ++Ba.ReachbooSum;
+    Emit([&](GameEvents& e) { e.RiichiAccepted(h); });
     ++Ba.ReachCnt;
     if (Ba.FirstReachSute == 0) Ba.FirstReachSute = Ba.SuteCnt;
     // No calls in riichi: the options made at the riichi discard go.

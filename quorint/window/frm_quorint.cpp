@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <random>
 
+#include "frm_kifu_list.h"
 #include "player_name.h"
 #include "quorint/browser/record_browser.h"
 #include "quorint/dialogs/frm_env.h"
@@ -82,6 +83,9 @@ void FrmQuorint::BuildMenus() {
                                        [this] { FrmKiroku(this, game_, game_.SiaiNo - 1).exec(); });
     mnuRecordHanchan_->setEnabled(false);
     mnuRecordPast_ = rec->addAction("過去の成績(&P)...", this, [this] { OpenRecords(); });
+    rec->addAction("牌譜再生(&V)...", this, [this] {
+        FrmKifuList(this, ".", game_.Set.PlyName[1], game_.Set.PiColor).exec();
+    });
 
     QMenu* opt = menuBar()->addMenu("オプション(&O)");
     opt->addAction("ルール設定(&R)...", this, [this] {

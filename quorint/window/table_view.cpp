@@ -27,9 +27,15 @@ QString Num(long v) {
 
 }  // namespace
 
-TableView::TableView(QWidget* parent, const Game& game) : QWidget(parent), game_(game) {
-    setFixedSize(kTableWidth, kViewHeight);
+TableView::TableView(QWidget* parent, const Game& game)
+    : TableView(parent, [&game] { return game.Table(); }) {
+    game_ = &game;
     setMouseTracking(true);
+}
+
+TableView::TableView(QWidget* parent, std::function<TableModel()> model)
+    : QWidget(parent), model_(std::move(model)) {
+    setFixedSize(kTableWidth, kViewHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -51,7 +57,7 @@ int TableView::HandPicture(const TableModel& m, int seat, const HandTile& t) {
 }
 
 void TableView::paintEvent(QPaintEvent*) {
-    const TableModel m = game_.Table();
+    const TableModel m = model_();
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.fillRect(rect(), kFelt);
@@ -201,7 +207,8 @@ void TableView::PaintIndicate(QPainter& p, const TableModel& m) {
 }
 
 int TableView::HandTileAt(QPoint pt) const {
-    const PlyInfo& ply = game_.Ply[1];
+    if (game_ == nullptr) return 0;
+    const PlyInfo& ply = game_->Ply[1];
     for (int i = 1; i <= ply.PiSum; ++i) {
         if (HandTileRect(1, i, kFaceH).contains(pt)) return i;
     }
@@ -213,13 +220,14 @@ QPoint TableView::HandTileCentre(int pos) const {
 }
 
 void TableView::mousePressEvent(QMouseEvent* e) {
+    if (game_ == nullptr) return;
     const QPoint pt = e->position().toPoint();
     if (e->button() == Qt::RightButton) {
         if (onRightClick) onRightClick(e->globalPosition().toPoint());
         return;
     }
     if (e->button() != Qt::LeftButton) return;
-    const int pos = game_.Shown().seat[1].handShown > 0 ? HandTileAt(pt) : 0;
+    const int pos = game_->Shown().seat[1].handShown > 0 ? HandTileAt(pt) : 0;
     if (pos > 0) {
         if (onHandClick) onHandClick(pos);
     } else if (onOtherClick) {

@@ -14,6 +14,9 @@ namespace quorint {
 class TableView : public QWidget {
   public:
     TableView(QWidget* parent, const Game& game);
+    // A table with no game behind it (a replay): it paints what model gives and takes no
+    // clicks.
+    TableView(QWidget* parent, std::function<TableModel()> model);
 
     // Hand tile of seat 1 under a point of the view (1-PiSum), 0 for none.
     int HandTileAt(QPoint p) const;
@@ -41,7 +44,8 @@ class TableView : public QWidget {
     // The picture number of a concealed tile of a seat.
     static int HandPicture(const TableModel& m, int seat, const HandTile& t);
 
-    const Game& game_;
+    const Game* game_ = nullptr;
+    std::function<TableModel()> model_;
     ui::PictureCache cache_{core::Program::FourPlayer};
 };
 

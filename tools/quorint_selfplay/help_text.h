@@ -6,8 +6,10 @@ constexpr const char* kHelp =
 
 Plays hanchan of the four-player game Quorint without a window, the computer thinking
 for all four seats, and prints one JSON line of statistics. The win log
-"Quorintアガリ.csv", the per-hand record "局単位の記録.csv" and the result records in
-quorintdat/ are written into DIR exactly as a game played in the window writes them.
+"Quorintアガリ.csv", the per-hand record "局単位の記録.csv", the result records in
+quorintdat/ and the game records (tenhou.net/6 JSON, one file per game of up to five
+hanchan) in quorintlog/ are written into DIR exactly as a game played in the window
+writes them.
 
   --hanchan N          hanchan to play (default 10), in games of up to five
   --seed S             random seed (default 1): the same seed plays the same games

@@ -306,11 +306,13 @@ TEST(GameFilesFailures, NameTheFileThatCouldNotBeWritten) {
     SetDefaultIni(s);
     s.PlyName[1] = "あなた";
     f.StartGame(s);
-    EXPECT_EQ(f.WriteFailures, 2);
+    // The per-hand record, the win log and the game record's folder.
+    EXPECT_EQ(f.WriteFailures, 3);
     EXPECT_NE(std::find(told.begin(), told.end(), f.WinLogPath()), told.end());
+    EXPECT_NE(std::find(told.begin(), told.end(), file / "quorintlog"), told.end());
     told.clear();
     f.SaveRecord(s, RecordLine{"H", "26/01/01", 1, 0, {}, ""});
-    EXPECT_EQ(f.WriteFailures, 3);
+    EXPECT_EQ(f.WriteFailures, 4);
     EXPECT_NE(std::find(told.begin(), told.end(), RecordFilePath(file, 0, "あなた")), told.end());
     textfile::SetWriteFailureHandler({});
     std::filesystem::remove(file);
