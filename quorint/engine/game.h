@@ -17,6 +17,8 @@
 #include "rule_opt.h"
 #include "screen.h"
 #include "siai_rec.h"
+#include "table_model.h"
+#include "table_shown.h"
 #include "win_eval.h"
 
 namespace quorint {
@@ -194,6 +196,12 @@ class Game {
     void KeyClick();
     void KeyMove(int step);
 
+    // ---- what the window paints
+    TableModel Table() const;
+    const TableShown& Shown() const { return screen_.Shown(); }
+    // Every hand face up (watch mode), beside the open mode won by five wins.
+    void ShowAllHands(bool on) { allHandsShown_ = on; }
+
     // ---- helpers
     WinEval Evaluate(const PlyInfo& p, const core::AgariReq& req) const;
     int Rule(int no) const { return Set.Rule(no); }
@@ -227,7 +235,8 @@ class Game {
     void ClickHandTileBody(int pos);
     [[noreturn]] void FatalWarn(std::string_view text);
 
-    Screen& screen_;
+    ShownScreen screen_;
+    bool allHandsShown_ = false;
     mutable core::FourAgariEvaluator eval_;
     bool gameRunning_ = false;
 };

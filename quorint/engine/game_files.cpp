@@ -5,7 +5,9 @@
 #include "textfile/file_ops.h"
 #include "textfile/text_reader.h"
 #include "textfile/text_writer.h"
+#include "textfile/write_failure.h"
 #include "winlog/agari_log_writer.h"
+#include "winlog/watch_folder.h"
 
 namespace quorint {
 
@@ -32,6 +34,19 @@ void GameFiles::ReadIniFile(Settings& s) const {
         if (auto v = reader->ReadNum<int16_t>()) *f = *v;
     }
     if (SettingsValid(r)) s = r;
+}
+
+void GameFiles::UseWatchFolder() {
+    Dir /= winlog::kWatchFolder;
+    std::error_code ec;
+    std::filesystem::create_directories(PathOf(kRecordFolder), ec);
+    if (ec || !std::filesystem::is_directory(PathOf(kRecordFolder), ec)) {
+        Count(false);
+        textfile::ReportWriteFailure(Dir);
+        return;
+    }
+    textfile::RemoveStaleTemps(PathOf(kHandRecordFile));
+    textfile::RemoveStaleTemps(WinLogPath());
 }
 
 void GameFiles::WriteIniFile(const Settings& s) {

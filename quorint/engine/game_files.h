@@ -25,6 +25,9 @@ class GameFiles {
     // files left by a kill, then reads the settings; anything missing, damaged or out of
     // range gives the defaults.
     void ReadIniFile(Settings& s) const;
+    // Watch mode: every record and log from now on goes into the watch subfolder (made
+    // when missing; a failure to make it is a write failure). The settings stay as read.
+    void UseWatchFolder();
     // Replaces the settings (one that could not be read is kept as "quorint.bak.ini").
     void WriteIniFile(const Settings& s);
 

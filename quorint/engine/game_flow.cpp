@@ -457,16 +457,24 @@ void Game::CheckRenchan() {
     }
 }
 
+// Each record is settled and saved before its window shows, so closing the program at a
+// result window loses nothing that was finished.
 void Game::DispEndHanchan() {
     Dim<int32_t, 4> scores;
     for (int s = 1; s <= 4; ++s) scores[s] = Ply[s].Score;
     LastHanchan = MakeHanchanResult(scores, OrderID);
+    AddHanchan(Siai, SiaiNo, LastHanchan, PlyNoOfSeat);
+    Files.SaveRecord(Set, MakeRecordLine(*this, "H"));
+    const bool gameOver = SiaiNo == Set.SiaiSum;
+    if (gameOver) {
+        Result = MakeGameResult(Siai);
+        if (Set.SiaiSum > 1 && ClosingCommentIndex(Siai, Set.SiaiSum) == 0) OpenMode = 1;
+        Files.SaveRecord(Set, MakeRecordLine(*this, "G"));
+    }
     screen_.ShowResult(ResultWindow::HanchanResult);
 }
 
 void Game::DispKiroku() {
-    AddHanchan(Siai, SiaiNo, LastHanchan, PlyNoOfSeat);
-    Files.SaveRecord(Set, MakeRecordLine(*this, "H"));
     if (Set.SiaiSum > 1) {
         screen_.ShowResult(ResultWindow::Kiroku);
         screen_.EnableKiroku(true);
@@ -474,16 +482,13 @@ void Game::DispKiroku() {
 }
 
 void Game::DispEndKekka() {
-    Result = MakeGameResult(Siai);
     if (Set.SiaiSum > 1) {
-        if (ClosingCommentIndex(Siai, Set.SiaiSum) == 0) OpenMode = 1;
         screen_.ShowResult(ResultWindow::GameResult);
         if (OpenMode == 1) {
             screen_.Notice("プログラム終了時まで他家の手牌をオープンモードでゲームできます",
                            "＼（＾－＾） ５連勝のおまけ （＾Ｏ＾）／", NoticeKind::Plain);
         }
     }
-    Files.SaveRecord(Set, MakeRecordLine(*this, "G"));
     screen_.SetCaption("麻雀ゲーム「Quorint」");
     screen_.EnableKiroku(false);
     screen_.EnableStart(true);

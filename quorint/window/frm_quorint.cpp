@@ -44,7 +44,8 @@ FrmQuorint::FrmQuorint(const WatchOptions& options, QWidget* parent)
     : QMainWindow(parent), opt_(options), game_(*this, ClockSeed()), gate_(this), auto_(game_) {
     setWindowTitle(QString::fromUtf8(kCaption));
     game_.Files.ReadIniFile(game_.Set);
-    table_ = new TableView(this, game_, state_);
+    game_.ShowAllHands(opt_.autoplay > 0);
+    table_ = new TableView(this, game_);
     setCentralWidget(table_);
     // The table takes no focus: the window sees every key first.
     table_->setFocusPolicy(Qt::NoFocus);
@@ -100,6 +101,8 @@ void FrmQuorint::BuildMenus() {
 void FrmQuorint::Start() {
     show();
     if (opt_.autoplay > 0) {
+        // The computer's game is kept apart from the player's records and logs.
+        game_.Files.UseWatchFolder();
         WatchNames(game_.Set);
         game_.Set.SiaiSum = static_cast<int16_t>(opt_.autoplay);
         QTimer::singleShot(0, this, [this] {
@@ -179,7 +182,6 @@ void FrmQuorint::LeaveBlockingCall() {
 }
 
 void FrmQuorint::Refresh() {
-    table_->SetOpenHands(game_.OpenMode == 1 || opt_.autoplay > 0);
     mnuFileStart_->setEnabled(!game_.GameRunning());
     table_->update();
 }

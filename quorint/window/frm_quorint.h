@@ -12,7 +12,6 @@
 #include "auto_player.h"
 #include "game.h"
 #include "input_gate.h"
-#include "table_state.h"
 #include "table_view.h"
 #include "watch_options.h"
 
@@ -36,7 +35,7 @@ class FrmQuorint : public QMainWindow, public Screen {
 
     Game& game() { return game_; }
     TableView* table() const { return table_; }
-    const TableState& state() const { return state_; }
+    const TableShown& state() const { return game_.Shown(); }
     QMenu* popUpMenu() const { return popUp_; }
     QAction* startAction() const { return mnuFileStart_; }
     QAction* kirokuAction() const { return mnuRecordHanchan_; }
@@ -98,7 +97,6 @@ class FrmQuorint : public QMainWindow, public Screen {
 
     WatchOptions opt_;
     Game game_;
-    TableState state_;
     TableView* table_ = nullptr;
     InputGate gate_;
     AutoPlayer auto_;

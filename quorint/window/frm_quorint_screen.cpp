@@ -13,99 +13,49 @@
 
 namespace quorint {
 
-void FrmQuorint::DispPlyPi(int hno, int dispMode) {
-    SeatView& v = state_.seat[hno];
-    v.handShown = kAllTiles;
-    v.handMode = dispMode;
-    v.meldLit = dispMode == 3;
+// What is shown is noted by the engine; the window only repaints.
+void FrmQuorint::DispPlyPi(int, int) {
     table_->update();
 }
 
-void FrmQuorint::DispPlySutePi(int hno, int dispMode) {
-    SeatView& v = state_.seat[hno];
-    v.riverShown = true;
-    v.riverNewestLit = dispMode == 2;
+void FrmQuorint::DispPlySutePi(int, int) {
     table_->update();
 }
 
-void FrmQuorint::DispCenter(int kind, int dat1, int dat2) {
-    switch (kind) {
-        case 0:
-            state_.centre = false;
-            state_.wall = 0;
-            for (int s = 1; s <= 4; ++s) {
-                state_.seat[s].stick = false;
-                state_.seat[s].balloon = 0;
-            }
-            break;
-        case 1:
-            state_.centre = true;
-            state_.wall = 0;
-            break;
-        case 5:
-            for (int s = 1; s <= 4; ++s) {
-                if (dat1 == 0 || dat1 == s) state_.seat[s].stick = dat1 != 0 || dat2 == 1;
-            }
-            break;
-        case 6:
-            state_.wall = 2;
-            break;
-        default:  // 2-4: counts and scores are painted from the game's records
-            break;
-    }
+void FrmQuorint::DispCenter(int, int, int) {
     table_->update();
 }
 
 void FrmQuorint::DispCenterBack() {
-    state_.wall = 0;
-    for (int s = 1; s <= 4; ++s) state_.seat[s].stick = false;
     table_->update();
 }
 
 void FrmQuorint::DispWanpi() {
-    state_.wall = 1;
     table_->update();
 }
 
 void FrmQuorint::DispUraDora() {
-    state_.wall = 2;
     table_->update();
 }
 
 void FrmQuorint::InitGraph() {
-    for (int s = 1; s <= 4; ++s) {
-        SeatView& v = state_.seat[s];
-        v.handShown = 0;
-        v.riverShown = false;
-        v.meldLit = false;
-    }
     table_->update();
 }
 
-void FrmQuorint::HaiPaiMent(int hno, int haiPiNo) {
-    SeatView& v = state_.seat[hno];
-    v.handMode = 8;
-    v.handShown = haiPiNo < 4 ? 4 * haiPiNo : kAllTiles;
+void FrmQuorint::HaiPaiMent(int, int) {
     table_->update();
 }
 
-void FrmQuorint::DispPiColumn(int hno, int j, int dispMode) {
-    SeatView& v = state_.seat[hno];
-    v.handMode = dispMode;
-    v.handShown = j;
+void FrmQuorint::DispPiColumn(int, int, int) {
     table_->update();
 }
 
-void FrmQuorint::DispSerifu(int hno, int kind) {
+void FrmQuorint::DispSerifu(int, int kind) {
     if (kind > 0) Beep();
-    for (int s = 1; s <= 4; ++s) {
-        if (hno == 0 || hno == s) state_.seat[s].balloon = hno == 0 ? 0 : kind;
-    }
     table_->update();
 }
 
-void FrmQuorint::DispIndicate(int mode) {
-    state_.indicate = mode;
+void FrmQuorint::DispIndicate(int) {
     table_->update();
 }
 

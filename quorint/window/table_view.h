@@ -1,5 +1,5 @@
-// The table: one custom-painted widget showing the game's records through what the
-// game has asked to show (TableState). Clicks, right clicks and hovers go to callbacks.
+// The table: one custom-painted widget showing the game's table model. Clicks, right
+// clicks and hovers go to callbacks.
 #pragma once
 
 #include <QPoint>
@@ -7,17 +7,14 @@
 #include <functional>
 
 #include "game.h"
-#include "table_state.h"
 #include "tile_cache.h"
 
 namespace quorint {
 
 class TableView : public QWidget {
   public:
-    TableView(QWidget* parent, const Game& game, const TableState& state);
+    TableView(QWidget* parent, const Game& game);
 
-    // Computer players' hands face up (open mode or watch mode).
-    void SetOpenHands(bool on) { openHands_ = on; }
     // Hand tile of seat 1 under a point of the view (1-PiSum), 0 for none.
     int HandTileAt(QPoint p) const;
     // The centre of the user's hand tile pos, for tests and the keyboard menu.
@@ -35,19 +32,17 @@ class TableView : public QWidget {
 
   private:
     void Draw(QPainter& p, int number, const QRect& r);
-    void PaintCentre(QPainter& p);
-    void PaintWall(QPainter& p);
-    void PaintRiver(QPainter& p, int seat);
-    void PaintHand(QPainter& p, int seat);
-    void PaintMelds(QPainter& p, int seat);
-    void PaintIndicate(QPainter& p);
-    // The picture number of concealed tile i of a seat in its display mode.
-    int HandPicture(int seat, int i) const;
+    void PaintCentre(QPainter& p, const TableModel& m);
+    void PaintWall(QPainter& p, const TableModel& m);
+    void PaintRiver(QPainter& p, int seat, const SeatModel& m);
+    void PaintHand(QPainter& p, const TableModel& m, int seat);
+    void PaintMelds(QPainter& p, const TableModel& m, int seat);
+    void PaintIndicate(QPainter& p, const TableModel& m);
+    // The picture number of a concealed tile of a seat.
+    static int HandPicture(const TableModel& m, int seat, const HandTile& t);
 
     const Game& game_;
-    const TableState& state_;
     TileCache cache_;
-    bool openHands_ = false;
 };
 
 }  // namespace quorint

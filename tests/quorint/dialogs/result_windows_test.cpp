@@ -171,6 +171,7 @@ class ResultWindowsTest : public QObject {
     void gameStandingsCommentAndUserRow();
     void kirokuShowsFinishedHanchanAndTiedTops();
     void resultWindowsCloseFromOutside();
+    void keysOfTheFirstMomentAreDropped();
     void wholeGameThroughTheWindows();
 };
 
@@ -540,6 +541,34 @@ void ResultWindowsTest::resultWindowsCloseFromOutside() {
             ShowResultWindow(main, s->g, ResultWindow::Score);
         }
         QVERIFY(!gone);
+    }
+}
+
+void ResultWindowsTest::keysOfTheFirstMomentAreDropped() {
+    auto s = PlayRon();
+    QVERIFY(s);
+    for (auto w : {ResultWindow::Yaku, ResultWindow::Score}) {
+        // Return and Space pressed for the table as the window opens: it stays open.
+        bool openAfterEarlyKeys = false;
+        WhenModal<QDialog>([&openAfterEarlyKeys](QDialog* d) {
+            QWidget* target = d->focusWidget() ? d->focusWidget() : d;
+            QTest::keyClick(target, Qt::Key_Space);
+            QTest::keyClick(d, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            openAfterEarlyKeys = d->isVisible();
+            // Later, Return presses the default button; a stuck window is closed from outside.
+            QPointer<QDialog> guard(d);
+            QTimer::singleShot(600, d, [guard] { QTest::keyClick(guard, Qt::Key_Return); });
+            QTimer::singleShot(5000, d, [guard] {
+                if (guard) guard->reject();
+            });
+        });
+        QElapsedTimer clock;
+        clock.start();
+        ShowResultWindow(nullptr, s->g, w);
+        QVERIFY(openAfterEarlyKeys);
+        QVERIFY2(clock.elapsed() >= 600 && clock.elapsed() < 4000,
+                 qPrintable(QString::number(clock.elapsed())));
     }
 }
 

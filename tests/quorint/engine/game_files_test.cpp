@@ -123,5 +123,27 @@ TEST_F(GameFilesTest, StartRemovesOnlyTheGamesOwnStaleTemporaries) {
     for (const auto& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
 }
 
+TEST_F(GameFilesTest, WatchModeWritesEveryRecordAndLogIntoItsOwnFolder) {
+    files.UseWatchFolder();
+    files.StartGame(set);
+    AppendEach();
+    EXPECT_EQ(files.WriteFailures, 0);
+    const fs::path watch = dir.path() / "watch";
+    EXPECT_TRUE(fs::exists(watch / "Quorintアガリ.csv"));
+    EXPECT_TRUE(fs::exists(watch / "局単位の記録.csv"));
+    EXPECT_TRUE(fs::exists(RecordFilePath(watch, 0, "あなた")));
+    EXPECT_FALSE(fs::exists(dir.path() / "Quorintアガリ.csv"));
+    EXPECT_FALSE(fs::exists(dir.path() / "局単位の記録.csv"));
+    EXPECT_FALSE(fs::exists(Record()));
+}
+
+TEST_F(GameFilesTest, AWatchFolderThatCannotBeMadeIsAWriteFailure) {
+    Spit(dir.path() / "watch", "x");
+    files.UseWatchFolder();
+    EXPECT_EQ(files.WriteFailures, 1);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told[0], dir.path() / "watch");
+}
+
 }  // namespace
 }  // namespace quorint

@@ -126,6 +126,39 @@ TEST(UserKeys, ArrowsAndHoverPickAKan) {
     EXPECT_EQ(g.Ply[1].Ments[1].Pi, T("1m"));
 }
 
+// What the window asks in each waiting state before the user has pointed at anything.
+TEST(UserQueries, NothingLitAndOnlyTheStatesChoicesBeforeTheUserPoints) {
+    {
+        // Picking a kan: no tile is lit until a hover or a key.
+        WallSpec w;
+        w.oya = 1;
+        w.hands[1] = "1111m2222p789s123z";
+        ScriptedTable t(w);
+        t.Start();
+        t.g.MenuKan();
+        ASSERT_EQ(t.g.Waiting(), Game::UserWait::KanPick);
+        for (int i = 1; i <= 14; ++i) EXPECT_FALSE(t.g.HandTileLit(i)) << i;
+    }
+    {
+        // Choosing the riichi discard: riichi and its cancel only, though a kan and a
+        // tsumo were possible at the deal.
+        WallSpec w;
+        w.oya = 1;
+        w.hands[1] = "1111m23m456p789s55z";
+        ScriptedTable t(w);
+        t.Start();
+        const PopUpMenu before = t.g.SetPopUpMenu();
+        ASSERT_TRUE(before.Kan && before.Reach && before.Agari);
+        t.g.MenuReach();
+        const PopUpMenu m = t.g.SetPopUpMenu();
+        EXPECT_TRUE(m.Reach);
+        EXPECT_TRUE(m.ReachCancel);
+        EXPECT_FALSE(m.Kan);
+        EXPECT_FALSE(m.Agari);
+        EXPECT_FALSE(m.Chii || m.Pon);
+    }
+}
+
 // A screen that ends the game from inside the given result window, as closing the
 // window does.
 class EndingScreen : public TestScreen {
@@ -151,13 +184,17 @@ struct AbortCase {
     ResultWindow endAt;
     int hanchanToFinish;
     size_t hanchanLines;
+    size_t gameLines;
 };
 
 TEST(EndingAGame, UnwindsAtOnceKeepingOnlyFinishedHanchan) {
     const AbortCase cases[] = {
-        {"during the first hand's results", ResultWindow::Score, 0, 0},
-        {"in the hanchan table after the first hanchan", ResultWindow::Kiroku, 1, 1},
-        {"during the second hanchan", ResultWindow::Score, 1, 1},
+        {"during the first hand's results", ResultWindow::Score, 0, 0, 0},
+        {"in the hanchan result after the first hanchan", ResultWindow::HanchanResult, 1, 1, 0},
+        {"in the hanchan table after the first hanchan", ResultWindow::Kiroku, 1, 1, 0},
+        {"during the second hanchan", ResultWindow::Score, 1, 1, 0},
+        {"in the last hanchan's result", ResultWindow::HanchanResult, 3, 3, 1},
+        {"in the game result", ResultWindow::GameResult, 3, 3, 1},
     };
     for (const AbortCase& c : cases) {
         const auto dir = std::filesystem::temp_directory_path() /
@@ -182,7 +219,7 @@ TEST(EndingAGame, UnwindsAtOnceKeepingOnlyFinishedHanchan) {
         size_t h = 0, gm = 0;
         for (const RecordLine& l : lines) (l.Mode == "H" ? h : gm) += 1;
         EXPECT_EQ(h, c.hanchanLines) << c.name;
-        EXPECT_EQ(gm, 0u) << c.name;
+        EXPECT_EQ(gm, c.gameLines) << c.name;
         // A new game starts afresh; a second start while it runs is refused.
         screen.endAt = ResultWindow::GameResult;
         screen.hanchanToFinish = 99;

@@ -1,5 +1,6 @@
 // `quorint --autoplay 2 --no-pause` plays a whole game through the real window and
 // leaves the same records and logs as a played game.
+#include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,14 +14,31 @@ class AutoplayTest : public QObject {
   private slots:
     void twoHanchanFinishAndTheirRecordsReadBack() {
         QTemporaryDir dir;
+        // The player's own records and logs, which watching must leave alone.
+        const QByteArray own = "player's own\r\n";
+        QVERIFY(QDir(dir.path()).mkpath("quorintdat"));
+        const QString ownFiles[] = {"quorintdat/成績あなた.csv", "Quorintアガリ.csv",
+                                    "局単位の記録.csv"};
+        for (const QString& name : ownFiles) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(own);
+        }
         QProcess p;
         p.setWorkingDirectory(dir.path());
         p.start(QStringLiteral(QUORINT_EXE), {"--autoplay", "2", "--no-pause"});
         QVERIFY(p.waitForFinished(240000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
+        for (const QString& name : ownFiles) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), own);
+        }
+        QVERIFY(!QFile::exists(dir.filePath("Quorintアガリ.bak.csv")));
+        QVERIFY(!QFile::exists(dir.filePath("局単位の記録.bak.csv")));
 
-        const std::filesystem::path root = dir.path().toStdString();
+        const std::filesystem::path root = (dir.path() + "/watch").toStdString();
         const auto records = quorint::ReadRecordFile(quorint::RecordFilePath(root, 0, "あなた"));
         QCOMPARE(records.size(), size_t(3));
         QCOMPARE(records[0].Mode, std::string("H"));
@@ -36,16 +54,18 @@ class AutoplayTest : public QObject {
             winlog::ReadAgariLog(winlog::LogSource::Quorint, root / "Quorintアガリ.csv");
         QVERIFY(!log.Recs.empty());
         for (const auto& rec : log.Recs) QVERIFY(rec.SiaiNo == 1 || rec.SiaiNo == 2);
-        QVERIFY(QFile::exists(dir.filePath("局単位の記録.csv")));
+        QVERIFY(QFile::exists(dir.filePath("watch/局単位の記録.csv")));
         // Watch mode writes no settings.
         QVERIFY(!QFile::exists(dir.filePath("quorint.ini")));
+        QVERIFY(!QFile::exists(dir.filePath("watch/quorint.ini")));
     }
 
     // The record folder is taken by a plain file: the game plays on, says so once on
     // stderr and ends with status 1.
     void aRecordThatCannotBeWrittenIsReported() {
         QTemporaryDir dir;
-        QFile blocker(dir.filePath("quorintdat"));
+        QVERIFY(QDir(dir.path()).mkpath("watch"));
+        QFile blocker(dir.filePath("watch/quorintdat"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         QProcess p;
@@ -56,7 +76,26 @@ class AutoplayTest : public QObject {
         const QString err = QString::fromUtf8(p.readAllStandardError());
         QCOMPARE(err.count("could not write"), 1);
         QVERIFY(err.contains("成績あなた.csv"));
-        QVERIFY(QFile::exists(dir.filePath("Quorintアガリ.csv")));
+        QVERIFY(QFile::exists(dir.filePath("watch/Quorintアガリ.csv")));
+    }
+
+    // The watch folder cannot be made: a write failure like any other, and nothing of the
+    // computer's game lands among the player's files.
+    void aWatchFolderThatCannotBeMadeIsReported() {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath("watch"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(QStringLiteral(QUORINT_EXE), {"--autoplay", "1", "--no-pause"});
+        QVERIFY(p.waitForFinished(240000));
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains("watch"));
+        QStringList files;
+        QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) files << QDir(dir.path()).relativeFilePath(it.next());
+        QCOMPARE(files, QStringList{"watch"});
     }
 
     void badOptionsAreRefused() {
