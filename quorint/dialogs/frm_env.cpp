@@ -39,12 +39,26 @@ FrmEnv::FrmEnv(QWidget* parent, const Game& game)
                              QStringLiteral("青色"), set_.PiColor, optPiColor);
     fraManage->setEnabled(editable_);
     fraPiColor->setEnabled(editable_);
+    auto* fraAids = new QGroupBox(QStringLiteral("表示"), this);
+    fraAids->setObjectName(QStringLiteral("fraAids"));
+    auto* al = new QVBoxLayout(fraAids);
+    auto aid = [&](const char* name, const QString& caption, int16_t value) {
+        auto* chk = new QCheckBox(caption, fraAids);
+        chk->setObjectName(QLatin1String(name));
+        chk->setChecked(value == 1);
+        al->addWidget(chk);
+        return chk;
+    };
+    chkShowWaits = aid("chkShowWaits", QStringLiteral("待ち表示"), set_.ShowWaits);
+    chkShowFuriten = aid("chkShowFuriten", QStringLiteral("フリテン表示"), set_.ShowFuriten);
+    chkShowDora = aid("chkShowDora", QStringLiteral("ドラ表示"), set_.ShowDora);
     auto* cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setDefault(true);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(fraManage);
     lay->addWidget(fraPiColor);
+    lay->addWidget(fraAids);
     lay->addWidget(cmdClose, 0, Qt::AlignHCenter);
     setMinimumWidth(200);
     connect(cmdClose, &QPushButton::clicked, this, [this] {
@@ -52,6 +66,9 @@ FrmEnv::FrmEnv(QWidget* parent, const Game& game)
             set_.RecManage = optManage[1]->isChecked() ? 1 : 0;
             set_.PiColor = optPiColor[1]->isChecked() ? 1 : 0;
         }
+        set_.ShowWaits = chkShowWaits->isChecked() ? 1 : 0;
+        set_.ShowFuriten = chkShowFuriten->isChecked() ? 1 : 0;
+        set_.ShowDora = chkShowDora->isChecked() ? 1 : 0;
         accept();
     });
     FixDialogSize(this);
@@ -59,9 +76,19 @@ FrmEnv::FrmEnv(QWidget* parent, const Game& game)
 
 void RunFrmEnv(QWidget* parent, Game& game) {
     FrmEnv dlg(parent, game);
-    if (dlg.exec() != QDialog::Accepted || !dlg.Editable() || !SettingsEditable(game)) return;
-    game.Set.RecManage = dlg.settings().RecManage;
-    game.Set.PiColor = dlg.settings().PiColor;
+    if (dlg.exec() != QDialog::Accepted) return;
+    const Settings& d = dlg.settings();
+    const bool aids = d.ShowWaits != game.Set.ShowWaits || d.ShowFuriten != game.Set.ShowFuriten ||
+                      d.ShowDora != game.Set.ShowDora;
+    const bool rest = dlg.Editable() && SettingsEditable(game);
+    if (!aids && !rest) return;
+    game.Set.ShowWaits = d.ShowWaits;
+    game.Set.ShowFuriten = d.ShowFuriten;
+    game.Set.ShowDora = d.ShowDora;
+    if (rest) {
+        game.Set.RecManage = d.RecManage;
+        game.Set.PiColor = d.PiColor;
+    }
     game.Files.WriteIniFile(game.Set);  // a failure is told by the write warning
 }
 

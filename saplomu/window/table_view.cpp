@@ -4,7 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "core/notation.h"
+#include "saplomu/engine/wait_view.h"
 #include "table_layout.h"
+#include "ui/table_aids_paint.h"
 
 namespace saplomu {
 namespace {
@@ -91,22 +94,39 @@ std::vector<int> TableView::RiverPictures(int side) const {
 }
 
 void TableView::Put(QPainter& p, int number, QPoint at) {
-    if (number != 0) p.drawPixmap(at, pictures_.Get(number, devicePixelRatioF()));
+    // The painter's device: a picture of the table may be drawn at another scale.
+    if (number != 0) p.drawPixmap(at, pictures_.Get(number, p.device()->devicePixelRatioF()));
 }
 
-void TableView::PaintHand(QPainter& p, int side) {
-    for (int i = 1; i <= kHandMax; ++i) Put(p, HandPicture(side, i), HandSlot(side, i));
+void TableView::MarkDora(QPainter& p, const TableAids& a, int number, QPoint at, QSize size) {
+    const int pi = number % 50;  // every face set numbers its tiles by code
+    if (number == 0 || number >= 4000 || pi < 1 || pi > core::kMaxCode || a.Dora[pi] == 0) return;
+    ui::PaintDoraMark(p, QRect(at, size));
 }
 
-void TableView::PaintMelds(QPainter& p, int side) {
-    if (scene_.dealShown[side] >= 0) return;
-    const PlyDat& pl = g_.ply[side];
-    for (int m = 1; m <= pl.MtCnt; ++m) {
-        for (int k = 0; k < 3; ++k) Put(p, MeldPicture(side, m, k), MeldSlot(side, m, k));
+void TableView::PaintHand(QPainter& p, int side, const TableAids& a) {
+    for (int i = 1; i <= kHandMax; ++i) {
+        const int number = HandPicture(side, i);
+        Put(p, number, HandSlot(side, i));
+        MarkDora(p, a, number, HandSlot(side, i), kTile);
+        if (side == kUser && number != 0 && a.ShowWaits && a.KeepsReady[i])
+            ui::PaintKeepsReadyMark(p, QRect(HandSlot(side, i), kTile));
     }
 }
 
-void TableView::PaintRiver(QPainter& p, int side) {
+void TableView::PaintMelds(QPainter& p, int side, const TableAids& a) {
+    if (scene_.dealShown[side] >= 0) return;
+    const PlyDat& pl = g_.ply[side];
+    for (int m = 1; m <= pl.MtCnt; ++m) {
+        for (int k = 0; k < 3; ++k) {
+            const int number = MeldPicture(side, m, k);
+            Put(p, number, MeldSlot(side, m, k));
+            MarkDora(p, a, number, MeldSlot(side, m, k), kTile);
+        }
+    }
+}
+
+void TableView::PaintRiver(QPainter& p, int side, const TableAids& a) {
     const std::vector<int> river = RiverPictures(side);
     const int n = static_cast<int>(river.size());
     // The upper row first, so the lower one overlaps its lower edge. The first nine
@@ -115,7 +135,11 @@ void TableView::PaintRiver(QPainter& p, int side) {
     for (int pass = 0; pass < 2; ++pass) {
         for (int k = 1; k <= n; ++k) {
             const bool farRow = side == kUser ? k <= kFirstRow : k > kFirstRow;
-            if (farRow == (pass == 0)) Put(p, river[k - 1], RiverSlot(side, RiverSlotOf(side, k)));
+            if (farRow != (pass == 0)) continue;
+            const QPoint at = RiverSlot(side, RiverSlotOf(side, k));
+            Put(p, river[k - 1], at);
+            MarkDora(p, a, river[k - 1], at, kTile);
+            if (k == n && side == a.LastDiscardSide) ui::PaintLastDiscardMark(p, QRect(at, kTile));
         }
     }
     // The riichi marker at the declaring discard's slot (the slot after the tiles still
@@ -147,13 +171,51 @@ void TableView::paintEvent(QPaintEvent*) {
     }
     if (g_.ply[kUser].Reach > 0) Put(p, 1001, kPlyStick);
     if (g_.ply[kCom].Reach > 0) Put(p, 1001, kComStick);
+    const TableAids a = Aids(g_);
     for (int side : {kCom, kUser}) {
-        PaintRiver(p, side);
-        PaintHand(p, side);
-        PaintMelds(p, side);
+        PaintRiver(p, side, a);
+        PaintHand(p, side, a);
+        PaintMelds(p, side, a);
     }
     Put(p, scene_.speech[kUser], kPlySerifu);
     Put(p, scene_.speech[kCom], kComSerifu);
+    PaintAids(p, a);
+}
+
+void TableView::PaintAids(QPainter& p, const TableAids& a) {
+    if (a.TurnSide == kUser) ui::PaintTurnGlow(p, kLblPlyName.united(kLblPlyScore));
+    if (a.TurnSide == kCom) ui::PaintTurnGlow(p, kLblComName.united(kLblComScore));
+    if (a.Dealer >= 1) ui::PaintDealerMark(p, a.Dealer == kUser ? kPlyDealer : kComDealer);
+    if (a.Furiten) ui::PaintFuritenMark(p, kFuritenRect);
+    const QRect prompt = kWaitsRect.adjusted(0, 8, -300, -8);
+    const PlyDat& u = g_.ply[kUser];
+    const bool discarding = g_.PlayState == 2 || g_.PlayState == 3;
+    int pos = discarding && hover_ >= 1 && hover_ <= u.TPiCnt ? hover_ : 0;
+    if (pos == 0 && discarding && g_.CursorIdx >= 1 && g_.CursorIdx <= u.TPiCnt) pos = g_.CursorIdx;
+    core::WaitList w;
+    QString title = "待ち";
+    if (a.ShowWaits && pos > 0) {
+        w = WaitsAfterDiscard(g_, kUser, pos);
+        const std::string_view name = core::TileName(u.TPi[pos]);
+        title = QString::fromUtf8(name.data(), static_cast<int>(name.size())) + "\n切り";
+    } else if (a.ShowWaits && !a.DiscardDue) {
+        w = a.Waits;
+    }
+    if (w.Ready()) {
+        ui::PaintWaitsPanel(p, kWaitsRect, w, title);
+    } else if (a.DiscardDue) {
+        ui::PaintPrompt(p, prompt, "捨て牌を選んでください");
+    }
+}
+
+void TableView::SetHover(int index) {
+    if (index == hover_) return;
+    hover_ = index;
+    update(kAidsStrip);
+}
+
+void TableView::leaveEvent(QEvent*) {
+    SetHover(0);
 }
 
 int TableView::HandIndexAt(const QPoint& pos) const {
@@ -196,6 +258,7 @@ void TableView::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void TableView::mouseMoveEvent(QMouseEvent* e) {
     const int i = HandIndexAt(e->position().toPoint());
+    SetHover(i);
     if (i != 0) {
         if (onHandMove) onHandMove(i);
     } else if (onTableMove) {
