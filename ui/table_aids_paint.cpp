@@ -19,7 +19,7 @@ QString ValueText(const core::WinValue& v) {
         return QString::fromUtf8(t.data(), static_cast<int>(t.size()));
     }
     if (v.Yakuman) return (v.Han > 1 ? QString::number(v.Han) + "倍" : QString()) + "役満";
-    return QString::number(v.Han) + "飜" + QString::number(v.Points);
+    return QString::number(v.Han) + "飜 " + QString::number(v.Points);
 }
 
 void Line(QPainter& p, const QRect& r, const QString& label, const core::WinValue& v) {

@@ -48,9 +48,9 @@ inline constexpr QPoint kComHuda{24, 94};      // imgComHuda
 inline constexpr QPoint kPlySerifu{536, 404};  // imgPlySerifu, 100 x 70
 inline constexpr QPoint kComSerifu{6, 142};    // imgComSerifu
 inline constexpr QSize kMarker{33, 5};         // shpPlyMark, shpComMark
-// The current dealer's mark before each side's name.
-inline constexpr QRect kPlyDealer{322, 306, 14, 14};
-inline constexpr QRect kComDealer{322, 212, 14, 14};
+// The current dealer's mark between each side's name and score.
+inline constexpr QRect kPlyDealer{428, 306, 14, 14};
+inline constexpr QRect kComDealer{428, 212, 14, 14};
 }  // namespace layout
 
 // Top-left of hand slot `i` (1-14) of a side, and of meld `m` (1-4) tile `k` (0-2).
