@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
@@ -48,8 +49,12 @@ void FixedDialog::closeEvent(QCloseEvent* e) {
 int FixedDialog::exec() {
     adjustSize();
     FixSize(this);
-    QWidget* main = MainWindowOf(parentWidget());
+    QPointer<QWidget> main = MainWindowOf(parentWidget());
+    // Placing may wait in an event loop, where the dialog can go with its parent (the
+    // program closing): then there is nothing left to show.
+    QPointer<FixedDialog> self(this);
     WaitUntilPlaced(main);
+    if (!self) return QDialog::Rejected;
     CentreOn(this, main);
     return QDialog::exec();
 }

@@ -1,67 +1,70 @@
 #include "pacing.h"
 
-#include <QApplication>
-#include <QEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QPointer>
 #include <QTimer>
-#include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <vector>
 
-#include "user_input.h"
+#include "input_gate.h"
 
 namespace ui {
 namespace {
 constexpr double kLongestWaitSec = 3600.0;  // a pause never holds the window longer
 
-// Input that reaches the program during a pause is dropped, never delivered afterwards:
-// a click made while the computer plays must not act on the user's next turn. The event
-// loop holds back window-system input, which is flushed into this filter at the end of the
-// pause; input the program posts or sends is caught as it comes.
-// A dialog opened during the pause (from a timer) gets its input as usual.
-class InputDrop : public QObject {
-  public:
-    InputDrop() : modal_(ActiveModal()) { QCoreApplication::instance()->installEventFilter(this); }
-    ~InputDrop() override { QCoreApplication::instance()->removeEventFilter(this); }
+int& DroppedByPauses() {
+    static int dropped = 0;
+    return dropped;
+}
 
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        return IsUserInput(event->type()) && ActiveModal() == modal_;
-    }
-
-  private:
-    static QWidget* ActiveModal() {
-        return qobject_cast<QApplication*>(QCoreApplication::instance())
-                   ? QApplication::activeModalWidget()
-                   : nullptr;
-    }
-
-    QPointer<QWidget> modal_;
-};
+// The pauses running now, innermost last.
+std::vector<QEventLoop*>& Running() {
+    static std::vector<QEventLoop*> loops;
+    return loops;
+}
 }  // namespace
 
-void WaitSec(double seconds) {
+int InputDroppedByPauses() {
+    return DroppedByPauses();
+}
+
+void WakePauses() {
+    for (QEventLoop* loop : Running()) loop->quit();
+}
+
+void WaitSec(double seconds, const std::function<bool()>& stop) {
     const double wait = std::isnan(seconds) ? 0.0 : std::clamp(seconds, 0.0, kLongestWaitSec);
     const auto ms = static_cast<int>(std::lround(wait * 1000.0));
+    auto stopped = [&stop] { return stop && stop(); };
     if (!QCoreApplication::instance()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        if (!stopped()) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         return;
     }
-    InputDrop drop;
-    if (ms > 0) {
-        QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timer.start(ms);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Input that reaches the program during the pause is dropped: the event loop holds
+    // back window-system input, which goes through the gate as the pause ends; input the
+    // program posts or sends is caught as it comes.
+    InputGate gate;
+    {
+        InputGate::Scope closed(gate);
+        QElapsedTimer clock;
+        clock.start();
+        for (qint64 left = ms; left > 0 && !stopped(); left = ms - clock.elapsed()) {
+            QEventLoop loop;
+            QTimer timer;
+            timer.setSingleShot(true);
+            timer.setTimerType(Qt::PreciseTimer);
+            QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+            timer.start(static_cast<int>(left));
+            Running().push_back(&loop);
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+            Running().erase(std::find(Running().begin(), Running().end(), &loop));
+        }
     }
-    // What the window system held back meanwhile goes through the filter now.
-    QCoreApplication::processEvents();
+    DroppedByPauses() += gate.Dropped();
 }
 
 }  // namespace ui

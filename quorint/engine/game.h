@@ -209,6 +209,9 @@ class Game {
     void Wait(double sec, bool exact = false);
     void WaitSinceMark(double sec, bool exact = false);
     void Check(bool ok, const char* message) const;
+    // The table's invariants during a hand (136 tiles each in one place, the points on
+    // the table): empty when they hold, else what is wrong. Checked after every action.
+    std::string CheckTable() const;
     std::string IndicateText() const;
     Screen& Scr() { return screen_; }
 
@@ -237,6 +240,7 @@ class Game {
 
     ShownScreen screen_;
     bool allHandsShown_ = false;
+    bool tableErrorTold_ = false;
     mutable core::FourAgariEvaluator eval_;
     bool gameRunning_ = false;
 };

@@ -41,12 +41,14 @@ void GameFiles::ReadIniFile(Settings& s) const {
 void GameFiles::UseWatchFolder() {
     Dir /= winlog::kWatchFolder;
     std::error_code ec;
-    std::filesystem::create_directories(PathOf(kRecordFolder), ec);
-    if (ec || !std::filesystem::is_directory(PathOf(kRecordFolder), ec)) {
+    std::filesystem::create_directories(Dir, ec);
+    if (!std::filesystem::is_directory(Dir, ec)) {
         Count(false);
         textfile::ReportWriteFailure(Dir);
         return;
     }
+    // The record folder is made (or found missing) as in a played game.
+    std::filesystem::create_directories(PathOf(kRecordFolder), ec);
     textfile::RemoveStaleTemps(PathOf(kHandRecordFile));
     textfile::RemoveStaleTemps(WinLogPath());
 }

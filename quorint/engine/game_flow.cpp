@@ -29,6 +29,14 @@ void Game::WaitSinceMark(double sec, bool exact) {
 }
 
 void Game::Notify() {
+    // A broken table is told once a game; play goes on, as after the thinking's messages.
+    if (!tableErrorTold_) {
+        const std::string problem = CheckTable();
+        if (!problem.empty()) {
+            tableErrorTold_ = true;
+            screen_.ThinkError("CheckTable() Error !! " + problem);
+        }
+    }
     if (Observer) Observer(*this);
 }
 
@@ -37,6 +45,7 @@ void Game::StartGame() {
     gameRunning_ = true;
     screen_.EnableStart(false);
     SiaiNo = 0;
+    tableErrorTold_ = false;
     Siai = SiaiRec{};
     Result = GameResult{};
     BestGame = BestHand{};

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QEventLoop>
 #include <QLayout>
 #include <QMenuBar>
 #include <QTimer>
@@ -20,6 +19,7 @@
 #include "quorint/dialogs/help_file.h"
 #include "ui/fixed_dialog.h"
 #include "ui/messages.h"
+#include "ui/pacing.h"
 
 namespace quorint {
 namespace {
@@ -155,19 +155,22 @@ void FrmQuorint::AutoStep() {
 void FrmQuorint::RunEngine(const std::function<void()>& action) {
     if (busy_) return;
     busy_ = true;
-    gate_.SetClosed(true);
-    lastLoop_ = Clock::now();
-    action();
-    EnterBlockingCall();
-    // What arrived meanwhile is delivered now and dropped by the gate.
-    QCoreApplication::processEvents();
-    gate_.SetClosed(false);
+    {
+        ui::InputGate::Scope closed(gate_);
+        lastLoop_ = Clock::now();
+        action();
+        EnterBlockingCall();
+    }  // what arrived meanwhile has been delivered and dropped
     busy_ = false;
     Refresh();
     if (aborting_) {
         aborting_ = false;
         close();
     }
+}
+
+int FrmQuorint::DroppedInput() const {
+    return gate_.Dropped() + ui::InputDroppedByPauses();
 }
 
 void FrmQuorint::EnterBlockingCall() {
@@ -203,7 +206,7 @@ void FrmQuorint::closeEvent(QCloseEvent* e) {
             if (modal == nullptr) break;
             modal->done(QDialog::Rejected);
         }
-        if (pauseLoop_ != nullptr) pauseLoop_->quit();
+        ui::WakePauses();
         e->ignore();
         return;
     }

@@ -11,11 +11,10 @@
 
 #include "auto_player.h"
 #include "game.h"
-#include "input_gate.h"
 #include "table_view.h"
+#include "ui/input_gate.h"
 #include "watch_options.h"
 
-class QEventLoop;
 class QMenu;
 
 namespace quorint {
@@ -42,7 +41,8 @@ class FrmQuorint : public QMainWindow, public Screen {
     QAction* recordsAction() const { return mnuRecordPast_; }
     // The longest time the event loop was held during the game's own play, in ms.
     double LongestGapMs() const { return longestGapMs_; }
-    int DroppedInput() const { return gate_.Dropped(); }
+    // Clicks and keys dropped while the engine played (its pauses included).
+    int DroppedInput() const;
     bool Busy() const { return busy_; }
 
     // Menu "ゲーム開始(&S)...": the names dialog, then the game.
@@ -98,7 +98,7 @@ class FrmQuorint : public QMainWindow, public Screen {
     WatchOptions opt_;
     Game game_;
     TableView* table_ = nullptr;
-    InputGate gate_;
+    ui::InputGate gate_;
     AutoPlayer auto_;
 
     QAction* mnuFileStart_ = nullptr;
@@ -115,7 +115,6 @@ class FrmQuorint : public QMainWindow, public Screen {
     bool busy_ = false;
     bool aborting_ = false;  // the window is closing: the game unwinds at once
     bool closeConfirmed_ = false;
-    QEventLoop* pauseLoop_ = nullptr;
     using Clock = std::chrono::steady_clock;
     Clock::time_point mark_ = Clock::now();
     Clock::time_point lastLoop_ = Clock::now();

@@ -1,6 +1,5 @@
 // The game's screen: what the game shows, its pauses, questions and result windows.
 #include <QApplication>
-#include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include "quorint/dialogs/result_windows.h"
 #include "ui/centre.h"
 #include "ui/messages.h"
+#include "ui/pacing.h"
 
 namespace quorint {
 
@@ -77,20 +77,8 @@ void FrmQuorint::WaitSec(double sec) {
         mark_ + std::chrono::duration_cast<Clock::duration>(
                     std::chrono::duration<double>(opt_.noPause ? 0.0 : std::max(sec, 0.0)));
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
-    if (left.count() > 0 && !aborting_) {
-        // Paints and timers go on; input waits in the queue and is dropped afterwards.
-        QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timer.start(static_cast<int>(left.count()));
-        pauseLoop_ = &loop;
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        pauseLoop_ = nullptr;
-    } else {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
+    // Paints and timers go on; input is dropped; a close ends the pause at once.
+    ui::WaitSec(std::max<double>(left.count(), 0) / 1000.0, [this] { return aborting_; });
     LeaveBlockingCall();
 }
 

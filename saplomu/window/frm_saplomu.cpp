@@ -21,7 +21,6 @@
 
 namespace saplomu {
 namespace {
-constexpr double kPauseSlice = 0.05;  // a pause checks this often whether the game ends
 
 QString Q(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -33,7 +32,7 @@ FrmSaplomu::FrmSaplomu(std::filesystem::path workDir, WatchOptions watch, uint32
       iniFile_(workDir_ / textfile::FilePath(kIniFileName)),
       watch_(watch),
       game_(*this, seed),
-      drop_(this) {
+      gate_(this) {
     setObjectName(QStringLiteral("frmSaplomu"));
     game_.workDir = workDir_;
     table_ = new TableView(this, game_, scene_);
@@ -175,6 +174,7 @@ void FrmSaplomu::closeEvent(QCloseEvent* e) {
     }
     // The engine leaves the game at its next pause or window, or now when idle.
     game_.EndGame();
+    ui::WakePauses();
     if (openWindow_) openWindow_->done(QDialog::Rejected);
     e->accept();
 }
@@ -258,14 +258,7 @@ void FrmSaplomu::Pause(double seconds) {
         ui::WaitSec(0);
         return;
     }
-    QElapsedTimer t;
-    t.start();
-    const qint64 ms = std::llround(seconds * 1000);
-    while (!game_.Ending()) {
-        const qint64 left = ms - t.elapsed();
-        if (left <= 0) break;
-        ui::WaitSec(std::min(static_cast<double>(left) / 1000.0, kPauseSlice));
-    }
+    ui::WaitSec(seconds, [this] { return game_.Ending(); });
 }
 
 void FrmSaplomu::Beep() {

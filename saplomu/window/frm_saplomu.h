@@ -12,11 +12,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "input_drop.h"
 #include "saplomu/engine/auto_player.h"
 #include "saplomu/engine/game.h"
 #include "table_scene.h"
 #include "table_view.h"
+#include "ui/input_gate.h"
 
 namespace saplomu {
 
@@ -39,7 +39,7 @@ class FrmSaplomu : public QMainWindow, public GameView {
     TableView* table() const { return table_; }
     const TableScene& scene() const { return scene_; }
     // An engine action is running (the COM's turn, a pause, a result window).
-    bool Busy() const { return drop_.Busy(); }
+    bool Busy() const { return gate_.Closed(); }
     // The open result window, if any.
     QDialog* OpenWindow() const { return openWindow_; }
 
@@ -68,8 +68,8 @@ class FrmSaplomu : public QMainWindow, public GameView {
     // Runs one engine action with the table's input dropped until it returns.
     template <class F>
     void Act(F&& action) {
-        if (drop_.Busy()) return;
-        InputDrop::Scope scope(drop_);
+        if (gate_.Closed()) return;
+        ui::InputGate::Scope scope(gate_);
         action();
     }
     void StartGameMenu();
@@ -82,7 +82,7 @@ class FrmSaplomu : public QMainWindow, public GameView {
     WatchOptions watch_;
     Game game_;
     TableScene scene_;
-    InputDrop drop_;
+    ui::InputGate gate_;
     TableView* table_ = nullptr;
     std::unique_ptr<AutoPlayer> autoPlayer_;
     int gamesLeft_ = 0;

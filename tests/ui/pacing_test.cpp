@@ -1,6 +1,7 @@
 // The games' pause: it returns, lets other events run (the window repaints), and drops
 // user input made meanwhile, so that none of it acts after the pause.
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -34,6 +35,7 @@ class PacingTest : public QObject {
     void aDialogOpenedDuringThePauseTakesClicks();
     void oddDurationsReturn_data();
     void oddDurationsReturn();
+    void aWokenPauseEndsOnlyWhenItsStopSaysSo();
 };
 
 void PacingTest::otherEventsRunDuringTheWait() {
@@ -119,6 +121,32 @@ void PacingTest::oddDurationsReturn() {
     QCOMPARE(w.keys, 0);
     QCoreApplication::processEvents();
     QCOMPARE(w.keys, 0);
+}
+
+// The window closing wakes the pauses: the one told to stop returns at once, a pause
+// that goes on waits out its time.
+void PacingTest::aWokenPauseEndsOnlyWhenItsStopSaysSo() {
+    for (const bool stopping : {true, false}) {
+        bool stop = false;
+        QTimer::singleShot(20, [&stop, stopping] {
+            stop = stopping;
+            ui::WakePauses();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        ui::WaitSec(1.0, [&stop] { return stop; });
+        const qint64 ms = clock.elapsed();
+        if (stopping) {
+            QVERIFY2(ms < 500, qPrintable(QString::number(ms)));
+        } else {
+            QVERIFY2(ms >= 990, qPrintable(QString::number(ms)));
+        }
+    }
+    // A stop already true ends the pause before it starts.
+    QElapsedTimer clock;
+    clock.start();
+    ui::WaitSec(1.0, [] { return true; });
+    QVERIFY(clock.elapsed() < 500);
 }
 
 QTEST_MAIN(PacingTest)

@@ -53,8 +53,7 @@ class ScriptedTable {
         };
         g.Observer = [this](const Game& gm) {
             if (!failure.empty()) return;
-            failure = TileError(gm);
-            if (failure.empty() && PointsOnTable(gm) != 4 * gm.Ba.Motiten) failure = "points";
+            failure = gm.CheckTable();
         };
         g.HandObserver = [this](const Game& gm) {
             ends.push_back(HandEnd{gm.Agari, gm.Ba, gm.Ply, {}});

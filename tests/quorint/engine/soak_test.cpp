@@ -37,9 +37,7 @@ SoakCounts Soak(uint64_t seed, const char* rules, std::initializer_list<int> gam
     g.Observer = [&](const Game& gm) {
         ++n.actions;
         if (!failure.empty()) return;
-        const std::string e = TileError(gm);
-        if (!e.empty()) failure = e;
-        if (PointsOnTable(gm) != 4 * gm.Ba.Motiten) failure = "points not conserved";
+        failure = gm.CheckTable();
     };
     g.HandObserver = [&](const Game& gm) {
         ++n.hands;

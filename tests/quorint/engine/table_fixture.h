@@ -101,46 +101,4 @@ class TestScreen : public HeadlessScreen {
     std::vector<int> minHanShown;  // MinHan each time the hand's panel was drawn
 };
 
-// Every tile of every code accounted for; empty when the table adds up.
-inline std::string TileError(const Game& g) {
-    core::PiMap cnt;
-    for (int s = 1; s <= 4; ++s) {
-        const PlyInfo& p = g.Ply[s];
-        for (int i = 1; i <= p.PiSum; ++i) ++cnt[p.TePi[i]];
-        for (int i = p.PiSum + 1; i <= 14; ++i) {
-            if (p.TePi[i] != 0) return "stray tile in a hand";
-        }
-        for (int i = 1; i <= p.MentsCnt; ++i) {
-            const MentsRec& m = p.Ments[i];
-            if (m.Kind == kMentsChii) {
-                for (int t = m.Pi - 1; t <= m.Pi + 1; ++t) ++cnt[t];
-            } else {
-                cnt[m.Pi] = static_cast<int16_t>(cnt[m.Pi] + (m.Kind == kMentsPon ? 3 : 4));
-            }
-        }
-        for (int i = 1; i <= p.SuteSum; ++i) {
-            if (p.SutePiList[i].NakiHNo == 0) ++cnt[p.SutePiList[i].Pi];
-        }
-        if (p.PiSum + 3 * p.MentsCnt - p.SuteFlg != 13) return "seat tile count";
-    }
-    for (int i = 1; i <= 69; ++i) {
-        if (g.Ba.YamaPi[i] != 0) ++cnt[g.Ba.YamaPi[i]];
-    }
-    for (int i = 1; i <= 14; ++i) {
-        if (g.Ba.WanPi[i].Pi != 0) ++cnt[g.Ba.WanPi[i].Pi];
-    }
-    for (int c = 1; c <= core::kMaxCode; ++c) {
-        const int want = core::IsTile(c) ? 4 : 0;
-        if (cnt[c] != want)
-            return "code " + std::to_string(c) + " counted " + std::to_string(cnt[c]);
-    }
-    return "";
-}
-
-inline int32_t PointsOnTable(const Game& g) {
-    int32_t sum = 1000 * g.Ba.ReachbooSum;
-    for (int s = 1; s <= 4; ++s) sum += g.Ply[s].Score;
-    return sum;
-}
-
 }  // namespace quorint::test

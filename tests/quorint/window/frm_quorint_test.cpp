@@ -323,6 +323,70 @@ class FrmQuorintTest : public QObject {
         QVERIFY(t.g().Ply[1].PiSum == 13);
     }
 
+    // Clicks on the table and a press on a menu title, queued while the engine is inside
+    // the user's turn, are drained and dropped before the gate opens again.
+    void inputQueuedDuringTheEngineIsDrainedBeforeTheGateOpens() {
+        WindowTable t(DealerWall("123456789m12345p", "1z1z1z2z"), true);
+        t.Start();
+        Game& g = t.g();
+        const int droppedBefore = t.w->DroppedInput();
+        bool posted = false;
+        QTimer poster;
+        QObject::connect(&poster, &QTimer::timeout, [&] {
+            if (posted || !t.w->Busy()) return;
+            posted = true;
+            const QPointF at = t.view()->HandTileCentre(2);
+            const QPointF global = t.view()->mapToGlobal(at);
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QCoreApplication::postEvent(
+                    t.view(), new QMouseEvent(type, at, global, Qt::LeftButton, Qt::LeftButton,
+                                              Qt::NoModifier));
+            }
+            QMenuBar* bar = t.w->menuBar();
+            QAction* records = nullptr;
+            for (QAction* a : bar->actions()) {
+                if (a->text().startsWith("成績")) records = a;
+            }
+            const QPointF title = bar->actionGeometry(records).center();
+            QCoreApplication::postEvent(
+                bar, new QMouseEvent(QEvent::MouseButtonPress, title, bar->mapToGlobal(title),
+                                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        });
+        poster.start(5);
+        t.ClickTile("9m");
+        poster.stop();
+        QVERIFY(posted);
+        QCoreApplication::processEvents();
+        QCOMPARE(g.Ply[1].SuteSum, 1);
+        QCOMPARE(g.Waiting(), Game::UserWait::Discard);
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+        QVERIFY(t.w->DroppedInput() - droppedBefore >= 3);
+    }
+
+    // The user's kan holds its balloon for a second; a close then ends the game at once.
+    void closingDuringAPauseEndsAtOnce() {
+        WindowTable t(DealerWall("1111m456p789s1234z"), true);
+        t.Start();
+        t.modals.answerYes = true;  // "麻雀ゲームを終了しますか？"
+        QElapsedTimer sinceClose;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (sinceClose.isValid() || !t.w->Busy() || t.w->state().seat[1].balloon != 3) return;
+            sinceClose.start();
+            t.w->close();
+        });
+        closer.start(5);
+        QCOMPARE(t.PopUp(), Seq({"カ　　ン", "-", "リ ー チ"}));
+        t.Choose("カ　　ン");
+        const qint64 ms = sinceClose.isValid() ? sinceClose.elapsed() : -1;
+        closer.stop();
+        QVERIFY(sinceClose.isValid());
+        QVERIFY(!t.g().GameRunning());
+        QVERIFY(!t.w->isVisible());
+        // Far less than the second the balloon would have stayed.
+        QVERIFY2(ms >= 0 && ms < 300, qPrintable(QString::number(ms)));
+    }
+
     void closingDuringAResultWindowKeepsWhatWasWritten() {
         WindowTable t(DealerWall("123m456m789m123p44p"));
         t.g().Files.Dir = t.Dir().toStdString();
