@@ -25,6 +25,11 @@ TableAids Aids(const Game& g) {
     if (a.ShowWaits) {
         a.Waits = Waits(g, 1);
         if (g.Waiting() == Game::UserWait::Discard) a.KeepsReady = ReadyDiscards(g, 1);
+        // In riichi only the drawn tile may go.
+        const PlyInfo& p = g.Ply[1];
+        if (p.Reach == 2) {
+            for (int i = 1; i < p.PiSum; ++i) a.KeepsReady[i] = false;
+        }
     }
     return a;
 }

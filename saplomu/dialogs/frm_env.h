@@ -1,7 +1,7 @@
 // frmEnv (環境設定): COM tsumo only, the instruction hint and the learning aids
 // (待ち表示, フリテン表示, ドラ表示).
 //
-// Open: FrmEnv dlg(mainWindow, game.rule, game.env, game.GameMode == 0, iniPath);
+// Open: FrmEnv dlg(mainWindow, game.rule, game.env, game.GameMode == GameStage::None, iniPath);
 //       dlg.exec();
 // 閉じる stores both check boxes into `env` and writes the settings file. COM tsumo
 // only can be changed outside a game only; the hint and the learning aids at any time

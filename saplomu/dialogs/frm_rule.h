@@ -1,6 +1,6 @@
 // frmRule (ルール設定): renchan condition, starting points, kan dora, special yaku.
 //
-// Open: FrmRule dlg(mainWindow, game.rule, game.env, game.GameMode == 0, iniPath);
+// Open: FrmRule dlg(mainWindow, game.rule, game.env, game.GameMode == GameStage::None, iniPath);
 //       dlg.exec();
 // 閉じる takes the choices into `rule` and writes the settings file, but refuses
 // ("枚数が足りません") a kan dora choice that leaves no draw with the tile flags in use.

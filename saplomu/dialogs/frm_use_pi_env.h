@@ -1,7 +1,8 @@
 // frmUsePiEnv (使用牌): the 34 tile-usage flags, the kan dora rule, the practice
 // patterns and the user's own patterns, with the draws a hand will have in the caption.
 //
-// Open: FrmUsePiEnv dlg(mainWindow, game.rule, game.env, game.GameMode == 0, iniPath);
+// Open: FrmUsePiEnv dlg(mainWindow, game.rule, game.env, game.GameMode == GameStage::None,
+// iniPath);
 //       dlg.exec();
 // Outside a game every change goes into `rule.KanDora`, `env.UsePi` and `env.UserPtn`
 // at once; 閉じる writes the settings file and accepts, but refuses ("枚数が足りません")

@@ -4,7 +4,7 @@ namespace saplomu {
 
 bool AutoPlayer::PlayGame() {
     if (!g_.StartGame()) return false;
-    while (g_.GameMode != 0) {
+    while (g_.GameMode != GameStage::None) {
         if (!Act()) core::Fatal("AutoPlayer: the user has nothing to do");
     }
     return true;
@@ -41,7 +41,7 @@ void AutoPlayer::Called() {
         g_.MenuPon();
     } else if (a.f[1] && call >= kCallChiiLow && call <= kCallChiiHigh) {
         g_.MenuChii();
-        if (g_.ChiiSelect == 1) {
+        if (g_.ChiiSelect) {
             // Point at a tile of the wanted run: low discard -> +2, middle -> +1, high -> -2.
             const int off = call == kCallChiiLow ? 2 : call == kCallChiiMid ? 1 : -2;
             const int pos = g_.chii.posOf[off];
@@ -55,7 +55,7 @@ void AutoPlayer::Called() {
 
 void AutoPlayer::OwnTurn() {
     const PlyDat& p = g_.ply[kUser];
-    if (g_.PlayState == 2) {
+    if (g_.PlayState == Phase::UserDiscard) {
         const ActionFlags a = g_.SetMenu();
         if (a.f[5]) {
             g_.MenuAgari();
@@ -63,7 +63,7 @@ void AutoPlayer::OwnTurn() {
         }
         if (a.f[3] && WantKan()) {
             g_.MenuKan();
-            if (g_.KanSelect == 1) {
+            if (g_.KanSelect) {
                 const int pos = g_.kan.cand[1].pos[1];
                 g_.PlyPiMouseMove(pos);
                 g_.PlyPiMouseDown(pos, MouseButton::Left);
@@ -84,7 +84,7 @@ void AutoPlayer::OwnTurn() {
 
 bool AutoPlayer::Act() {
     if (!g_.UserToAct()) return false;
-    if (g_.PlayState == 1) {
+    if (g_.PlayState == Phase::UserDraw) {
         Called();
     } else {
         OwnTurn();

@@ -15,6 +15,9 @@
 #include "hand.h"
 #include "records.h"
 #include "settings.h"
+#include "states.h"
+#include "table_model.h"
+#include "table_scene.h"
 #include "tile_pool.h"
 
 namespace saplomu {
@@ -58,32 +61,34 @@ class Game {
     EnvDat env;
     // Where the win log is written.
     std::filesystem::path workDir = ".";
+    // Watch mode: the COM's hand is shown face up.
+    bool showComHand = false;
     // This game's log got its header; else its wins are not logged (they would stand
     // under another game's header, or under none).
     bool agariLogStarted = false;
 
     // Program state.
-    int16_t GameMode = 0;  // 0 no game, 1 hanchan just ended, 2 a hand in play
-    int16_t PlayState = 0;
-    int16_t KyokuCnt = 0;
-    int16_t HanchanOver = 0;
-    int16_t AgariSide = 0;
-    int16_t OpenMode = 0;
-    int16_t ChiiSelect = 0;
-    int16_t KanSelect = 0;
-    int16_t CursorIdx = 0;
-    int16_t HoverIdx = 0;
-    TilePool pool;
-    BaDat ba;
-    Dim<PlyDat, 2> ply;  // 1 the user, 2 the COM
-    PlyDat evalPly;      // the side being evaluated
-    HanchanRec hanchan;
-    AgariRes agariRes;
-    MachiDat machi;
-    ChiiCand chii;
-    KanCand kan;
-    // How the extra hand position is drawn per side (DispPlyPi / DispComPi modes).
-    Dim<int16_t, 2> dispMode;
+    GameStage GameMode = GameStage::None;
+    Phase PlayState = Phase::None;
+    int16_t KyokuCnt = 0;     // hands started in this hanchan
+    int16_t HanchanOver = 0;  // 1 once the hanchan's last hand is settled
+    int16_t AgariSide = 0;    // the last hand's winner: 1 user, 2 COM, 0 exhaustive draw
+    int16_t OpenMode = 0;     // 1: the COM's hand face up for the rest of the run (the prize)
+    bool ChiiSelect = false;  // the user chooses which run to chii
+    bool KanSelect = false;   // the user chooses which kan to make
+    int16_t CursorIdx = 0;    // the keyboard cursor's hand place, 0 none
+    int16_t HoverIdx = 0;     // the hand place under the mouse, 0 none
+    TilePool pool;            // the tiles in use (使用牌)
+    BaDat ba;                 // the table of the hand
+    Dim<PlyDat, 2> ply;       // 1 the user, 2 the COM
+    PlyDat evalPly;           // the side being evaluated
+    HanchanRec hanchan;       // the five hanchan of the game
+    AgariRes agariRes;        // the last settlement
+    MachiDat machi;           // the waits of the last check
+    ChiiCand chii;            // the chii being chosen
+    KanCand kan;              // the kan being chosen
+    // How the extra hand position and the latest meld are drawn per side.
+    Dim<HandShow, 2> handShow;
     // The side's latest discard is drawn marked.
     Dim<int16_t, 2> suteMarked;
     // The side's discard number that declared riichi (its marker), 0 none.
@@ -98,11 +103,18 @@ class Game {
     // the chii run or kan being chosen.
     bool Highlighted(int pos) const;
 
+    // Everything the window paints, and what the user may do now.
+    TableModel Table() const;
+    UserChoices Choices() const;
+
     // The menu "ゲーム開始": false when the tile pool cannot give a hand.
     bool StartGame();
 
     // User input; ignored unless a hand is in play and the user is to act.
     void PlyPiMouseDown(int index, MouseButton button);
+    // A double click on a hand tile is one gesture: its first click discarded, its
+    // second asks for the next draw. Coming while the COM plays, the draw waits until
+    // the COM has played; none is made when the COM's discard offers a call or a win.
     void PlyPiDblClick(int index);
     void PlyPiMouseMove(int index);
     void TableMouseDown(MouseButton button);
@@ -118,7 +130,7 @@ class Game {
     ActionFlags SetMenu();
     // 0 when the user may declare a win now, 2 furiten, 1 no win.
     int CheckMenuAgari();
-    bool UserToAct() const { return GameMode == 2 && PlayState >= 1 && PlayState <= 3; }
+    bool UserToAct() const { return GameMode == GameStage::Playing && IsUserPhase(PlayState); }
 
     // The thinking of either side (the COM's drives the COM; the user's serves
     // headless play and hints).
@@ -187,18 +199,40 @@ class Game {
     PiCode LastSute(int side) const;
     // Runs an entry point; a game ended inside it is left here, the one defined way.
     template <class F>
-    auto Guard(F&& action) -> decltype(action());
+    void Guard(F&& action);
     void Abandon();
+    // The draw a double click asked for, when nothing else is offered.
+    void DrawIfQuiet();
+    // The pop-up menu's items, kept for Choices() when an entry point returns.
+    void RefreshChoices();
+    SideModel SideView(int side) const;
+    ShownTile HandTile(int side, int pos) const;
 
     // Forwards to the window; once the game is ending, a pause or a window throws.
     class ViewGate {
       public:
-        ViewGate(GameView& v, const bool& ending) : v_(v), ending_(ending) {}
-        void Draw(DrawPart part, int side = 0, int pos = 0) { v_.Draw(part, side, pos); }
+        ViewGate(GameView& v, const bool& ending, TableScene& scene)
+            : v_(v), ending_(ending), scene_(scene) {}
+        void Draw(DrawPart part, int side = 0, int pos = 0) {
+            scene_.Apply(part, side, pos);
+            v_.Draw(part, side, pos);
+        }
         void Pause(double s) { Check(), v_.Pause(s), Check(); }
         void Beep() { v_.Beep(); }
-        void Speech(int no) { Check(), v_.Speech(no), Check(); }
-        void Prompt(std::string_view text, PromptColour c) { v_.Prompt(text, c); }
+        void Speech(int side, Call call) {
+            Check();
+            scene_.speech[side] = call;
+            v_.Speech(side, call);
+            scene_.speech[side] = Call::None;
+            Check();
+        }
+        void Prompt(std::string_view text, PromptColour c) {
+            hint = text;
+            hintColour = c;
+            v_.Prompt(text, c);
+        }
+        std::string hint;
+        PromptColour hintColour = PromptColour::Orange;
         int PopUpMenu(const ActionFlags& f, std::string_view r, std::string_view a) {
             Check();
             const int item = v_.PopUpMenu(f, r, a);
@@ -219,9 +253,13 @@ class Game {
         }
         GameView& v_;
         const bool& ending_;
+        TableScene& scene_;
     };
 
     bool ending_ = false;
+    bool drawAsked_ = false;  // a double click's second click came while the COM played
+    TableScene scene_;
+    ActionFlags menu_;
     int running_ = 0;             // entry points in progress
     int16_t settledHanchan_ = 0;  // the last hanchan whose end was settled
     ViewGate view_;
@@ -231,7 +269,7 @@ class Game {
 };
 
 template <class F>
-auto Game::Guard(F&& action) -> decltype(action()) {
+void Game::Guard(F&& action) {
     struct Running {
         int& n;
         explicit Running(int& count) : n(count) { ++n; }
@@ -239,12 +277,19 @@ auto Game::Guard(F&& action) -> decltype(action()) {
     };
     try {
         Running r(running_);
-        return action();
+        action();
+        if (running_ == 1 && drawAsked_) {
+            drawAsked_ = false;
+            DrawIfQuiet();
+        }
     } catch (const GameEnded&) {
         if (running_ > 0) throw;  // the outermost entry point leaves the game
         Abandon();
     }
-    return decltype(action())();
+    if (running_ == 0) {
+        drawAsked_ = false;
+        RefreshChoices();
+    }
 }
 
 }  // namespace saplomu

@@ -8,14 +8,14 @@ namespace {
 constexpr std::string_view kCaption = "麻雀ゲーム「Saplomu」";
 }  // namespace
 
-Game::Game(GameView& view, uint32_t seed) : view_(view, ending_), rng_(seed) {}
+Game::Game(GameView& view, uint32_t seed) : view_(view, ending_, scene_), rng_(seed) {}
 
 std::string Game::NumToStr(long value, int mode) const {
     return core::NumToStr(value, mode, core::Program::TwoPlayer);
 }
 
 bool Game::StartGame() {
-    if (GameMode != 0) return false;
+    if (GameMode != GameStage::None) return false;
     if (CalTumoSum(env.UsePi, rule.KanDora == 1) <= 0) return false;
     Guard([&] {
         view_.EnableStart(false);
@@ -31,7 +31,7 @@ bool Game::StartGame() {
 void Game::EndGame() {
     if (running_ > 0) {
         ending_ = true;
-    } else if (GameMode != 0) {
+    } else if (GameMode != GameStage::None) {
         Abandon();
     }
 }
@@ -39,12 +39,12 @@ void Game::EndGame() {
 void Game::Abandon() {
     ending_ = false;
     hanchan.HanchanNo = settledHanchan_;
-    GameMode = 0;
-    PlayState = 0;
-    ChiiSelect = KanSelect = 0;
+    GameMode = GameStage::None;
+    PlayState = Phase::None;
+    ChiiSelect = KanSelect = false;
     chii.chosen = kan.chosen = 0;
     CursorIdx = HoverIdx = 0;
-    dispMode = {};
+    handShow = {};
     view_.Prompt("", PromptColour::Orange);
     PreGraph();
     view_.EnableStart(true);
@@ -76,6 +76,7 @@ void Game::InitPlyDat(PlyDat& p) {
 }
 
 void Game::InitPi() {
+    drawAsked_ = false;  // a double click never reaches into the next hand
     ++KyokuCnt;
     if (KyokuCnt > 1) {
         Renchan();
@@ -85,7 +86,7 @@ void Game::InitPi() {
             } else {
                 PreGraph();
                 view_.EnableStart(true);
-                GameMode = 0;
+                GameMode = GameStage::None;
                 view_.Changed();
             }
             return;
@@ -96,12 +97,12 @@ void Game::InitPi() {
     brain_[kUser].NewHand();
     brain_[kCom].NewHand();
     AgariSide = 0;
-    dispMode = {};
+    handShow = {};
     suteMarked = {};
     reachSute = {};
     SetOya();
     // The dealer's fourteenth tile is in the sorted hand, drawn like the others.
-    dispMode[ba.Oya] = 3;
+    handShow[ba.Oya] = HandShow::Full;
 
     // Shuffle: each wall position takes a pool entry not taken yet.
     Dim<int16_t, kWallSize> taken;
@@ -136,18 +137,18 @@ void Game::InitPi() {
     }
     view_.Draw(DrawPart::Deal);
     HaiPai();
-    ChiiSelect = 0;
-    KanSelect = 0;
+    ChiiSelect = false;
+    KanSelect = false;
     HoverIdx = 0;
     if (ba.Oya == kUser) {
-        PlayState = 2;
+        PlayState = Phase::UserDiscard;
         DispPlyInst();
         CursorIdx = 0;
     } else {
-        PlayState = 12;
+        PlayState = Phase::ComDiscard;
         if (ComTurn() == 1) return;
     }
-    GameMode = 2;
+    GameMode = GameStage::Playing;
     view_.Changed();
 }
 
@@ -193,7 +194,7 @@ void Game::Renchan() {
             ba.BaKaze = 2;
             ba.KyokuNo = 1;
         } else {
-            GameMode = 1;
+            GameMode = GameStage::HanchanEnded;
             EndMj();
             HanchanOver = 1;
         }

@@ -32,9 +32,12 @@ enum class DrawPart {
 
 enum class PromptColour { Orange, Yellow };
 
+// What a side says aloud (its speech picture).
+enum class Call : int16_t { None = 0, Chii, Pon, Kan, Reach, Ron, Tsumo };
+
 // Items of the pop-up menu: 1 チー, 2 ポン, 3 カン, 4 リーチ, 5 アガリ.
 struct ActionFlags {
-    core::Dim<int16_t, 5> f;
+    core::Dim<int16_t, 5> f;  // 1 offered, by item
     bool Any() const { return f[1] || f[2] || f[3] || f[4] || f[5]; }
 };
 
@@ -55,8 +58,8 @@ class GameView {
     // A pause during which no input is taken.
     virtual void Pause(double seconds) { (void)seconds; }
     virtual void Beep() {}
-    // A speech picture shown for a second (4111-4116 the user's, 4211-4216 the COM's).
-    virtual void Speech(int pictureNo) { (void)pictureNo; }
+    // A side's call shown for a second (the engine's table model holds it meanwhile).
+    virtual void Speech(int side, Call call) { (void)side, (void)call; }
     // The instruction label; an empty text hides it.
     virtual void Prompt(std::string_view text, PromptColour colour) { (void)text, (void)colour; }
     // The pop-up menu at the mouse: the chosen item 1-5, or 0.

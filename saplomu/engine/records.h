@@ -6,6 +6,7 @@
 
 #include "core/dim.h"
 #include "core/tile.h"
+#include "states.h"
 
 namespace saplomu {
 
@@ -62,7 +63,7 @@ struct PlyDat {
     int16_t KuwareCnt = 0;
     Dim<PiCode, kSuteMax> KuwarePi;  // by discard position: discards the opponent called
     int16_t TumoLeft = 0;
-    int16_t Reach = 0;  // 0 none, -1 declared, 1 riichi, 2 double riichi
+    ReachState Reach = kReachNone;
     // At the riichi: own discards, the opponent's discards, the user's melds, the COM's melds.
     Dim<int16_t, 4> ReachCnt;
     int16_t Rinshan = 0;  // 1 replacement draw due, 2 replacement tile in hand

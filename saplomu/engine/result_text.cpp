@@ -111,9 +111,11 @@ ResultText MakeResultText(const Game& g, int h) {
 KirokuText MakeKirokuText(const Game& g) {
     KirokuText t;
     const int no = g.hanchan.HanchanNo;
-    t.rowsShown = g.GameMode == 2 ? no - 1 : no;
+    t.rowsShown = g.GameMode == GameStage::Playing ? no - 1 : no;
     if (t.rowsShown < 0) t.rowsShown = 0;
-    t.button = g.GameMode != 1 ? "閉じる" : no == kHanchanPerGame ? "結果発表" : "次の半荘に進む";
+    t.button = g.GameMode != GameStage::HanchanEnded ? "閉じる"
+               : no == kHanchanPerGame               ? "結果発表"
+                                                     : "次の半荘に進む";
     for (int i = 1; i <= kHanchanPerGame; ++i) {
         t.siai[i] = g.NumToStr(i, 4);
         if (i > t.rowsShown) continue;

@@ -12,7 +12,7 @@ int Game::EvalAgari(int side, int agariKind, PiCode ronPi) {
 }
 
 void Game::Ryuukyoku() {
-    PlayState = 0;  // the user cannot act while the result windows are open
+    PlayState = Phase::None;  // the user cannot act while the result windows are open
     view_.Beep();
     view_.ShowWindow(WindowKind::Ryukyoku);
     PlyDat& u = ply[kUser];
@@ -39,7 +39,7 @@ void Game::Ryuukyoku() {
 
 void Game::SetAgariScore() {
     const int winner = AgariSide, loser = Opp(winner);
-    PlayState = 0;  // the user cannot act while the result windows are open
+    PlayState = Phase::None;  // the user cannot act while the result windows are open
     if (evalPly.Reach > 0) {
         view_.Draw(DrawPart::UraDora);
         view_.Pause(0.5);

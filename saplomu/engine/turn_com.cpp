@@ -18,9 +18,9 @@ PiCode Game::ThinkFor(int side) {
 }
 
 int Game::ComTurn() {
-    while (PlayState != 1) {
+    while (PlayState != Phase::UserDraw) {
         PiCode discard = 0;
-        if (PlayState == 11) {
+        if (PlayState == Phase::ComAnswer) {
             bool won = false;
             if (env.TumoOnly == 0) {
                 won = ComAgari(2);
@@ -31,7 +31,7 @@ int Game::ComTurn() {
                 InitPi();
                 return 1;
             }
-            if (ply[kUser].Reach == -1) PlyReach();
+            if (ply[kUser].Reach == kReachChoosing) PlyReach();
             ComBrain& brain = brain_[kCom];
             if (env.TumoOnly == 1) brain.CallTbl = {};
             if (ba.TumoRes < 1) {
@@ -49,7 +49,7 @@ int Game::ComTurn() {
             }
             continue;
         }
-        if (PlayState == 12) {
+        if (PlayState == Phase::ComDiscard) {
             if (ComAgari(1)) {
                 InitPi();
                 return 1;
@@ -59,18 +59,18 @@ int Game::ComTurn() {
             } else {
                 discard = ThinkFor(kCom);
                 if (brain_[kCom].ComReachReq == 1) {
-                    ply[kCom].Reach = -1;
-                    view_.Speech(4214);
+                    ply[kCom].Reach = kReachChoosing;
+                    view_.Speech(kCom, Call::Reach);
                 }
             }
-        } else if (PlayState == 13) {
+        } else if (PlayState == Phase::ComCallDiscard) {
             discard = ThinkFor(kCom);
         } else {
             core::Fatal("ComTurn() Error !!");
         }
         view_.Pause(0.25);
         ComSute(discard);
-        PlayState = 1;
+        PlayState = Phase::UserDraw;
         DispPlyInst();
         view_.Changed();
     }
@@ -79,7 +79,7 @@ int Game::ComTurn() {
 
 bool Game::ComTumo() {
     if (!Tumo(kCom)) return false;
-    PlayState = 12;
+    PlayState = Phase::ComDiscard;
     view_.Changed();
     return true;
 }
@@ -94,10 +94,10 @@ bool Game::ComAgari(int agariMode) {
         MachiDat m;
         PlyDat& com = ply[kCom];
         if (CalMachi(com, 0, m) == 0 || CheckFuriten(com, ply[kUser], m) == 1) return false;
-        view_.Speech(4215);
+        view_.Speech(kCom, Call::Ron);
     } else {
         if (EvalAgari(kCom, kWinTumo, 0) != 0) return false;
-        view_.Speech(4216);
+        view_.Speech(kCom, Call::Tsumo);
     }
     AgariSide = kCom;
     view_.Draw(DrawPart::Reveal, kCom);
@@ -107,19 +107,19 @@ bool Game::ComAgari(int agariMode) {
 
 void Game::ComPon(PiCode tile) {
     PlyDat& p = ply[kCom];
-    view_.Speech(4212);
+    view_.Speech(kCom, Call::Pon);
     if (!TakePon(p, tile)) core::Fatal("ComPon() Error !!");
     PlyKuware();
-    dispMode[kCom] = 3;
+    handShow[kCom] = HandShow::Full;
     view_.Draw(DrawPart::ComHand, kCom);
-    PlayState = 13;
+    PlayState = Phase::ComCallDiscard;
     view_.Changed();
 }
 
 void Game::ComChii(PiCode tile, int chiiKind) {
     PlyDat& p = ply[kCom];
     const PiCode low = static_cast<PiCode>(tile - (chiiKind - 1));
-    view_.Speech(4211);
+    view_.Speech(kCom, Call::Chii);
     for (int k = 0; k < 3; ++k) {
         const PiCode t = static_cast<PiCode>(low + k);
         if (t == tile) continue;
@@ -133,9 +133,9 @@ void Game::ComChii(PiCode tile, int chiiKind) {
     p.MtNakiPi[p.MtCnt] = tile;
     p.MtLast = p.MtCnt;
     p.NakiFlg = 1;
-    dispMode[kCom] = 3;
+    handShow[kCom] = HandShow::Full;
     view_.Draw(DrawPart::ComHand, kCom);
-    PlayState = 13;
+    PlayState = Phase::ComCallDiscard;
     view_.Changed();
 }
 

@@ -15,7 +15,7 @@ bool Game::Tumo(int side) {
         InitPi();
         return false;
     }
-    if (ply[Opp(side)].Reach == -1) Reach(Opp(side));
+    if (ply[Opp(side)].Reach == kReachChoosing) Reach(Opp(side));
     PlyDat& p = ply[side];
     if (p.Rinshan == 1) {
         p.Rinshan = 2;
@@ -29,7 +29,7 @@ bool Game::Tumo(int side) {
     view_.Draw(DrawPart::Info);
     if (p.TPiCnt >= kHandMax) core::Fatal("Tumo() Error !!");
     p.TPi[++p.TPiCnt] = ba.WanPi[ba.WanPtr];
-    dispMode[side] = 2;
+    handShow[side] = HandShow::Drawn;
     view_.Draw(side == kUser ? DrawPart::PlyHand : DrawPart::ComHand, side);
     return true;
 }
@@ -39,13 +39,13 @@ void Game::Sute(int side, PiCode tile) {
     if (p.SuteCnt >= kSuteMax) core::Fatal("Sute() Error !!");
     p.SutePi[++p.SuteCnt] = tile;
     suteMarked[side] = 1;
-    if (p.Reach == -1) {
+    if (p.Reach == kReachChoosing) {
         reachSute[side] = p.SuteCnt;
         view_.Draw(DrawPart::ReachMark, side);
     }
     if (!RemoveFromHand(p, tile)) core::Fatal("Sute() Error !!");
     if (p.Rinshan == 2) p.Rinshan = 0;
-    dispMode[side] = 1;
+    handShow[side] = HandShow::Discarded;
     view_.Draw(side == kUser ? DrawPart::PlyRiver : DrawPart::ComRiver, side);
     view_.Draw(side == kUser ? DrawPart::PlyHand : DrawPart::ComHand, side);
 }
@@ -54,7 +54,7 @@ void Game::Reach(int side) {
     PlyDat& p = ply[side];
     const PlyDat& o = ply[Opp(side)];
     const bool first = p.SuteCnt == 1 && p.MtCnt == 0 && o.MtCnt == 0;
-    p.Reach = static_cast<int16_t>(first ? 2 : 1);
+    p.Reach = first ? kReachDouble : kReachOn;
     p.ReachCnt[1] = p.SuteCnt;
     p.ReachCnt[2] = o.SuteCnt;
     p.ReachCnt[3] = ply[kUser].MtCnt;

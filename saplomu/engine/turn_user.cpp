@@ -12,10 +12,10 @@ constexpr std::string_view kReachPrompt = "リーチのための捨て牌を選�
 void Game::PlyTumo() {
     view_.Prompt("", PromptColour::Orange);
     // A draw abandons a chii being chosen.
-    ChiiSelect = 0;
+    ChiiSelect = false;
     chii.chosen = 0;
     if (!Tumo(kUser)) return;
-    PlayState = 2;
+    PlayState = Phase::UserDiscard;
     DispPlyInst();
     CursorIdx = ply[kUser].TPiCnt;
     view_.Changed();
@@ -31,40 +31,40 @@ void Game::DiscardClicked(int index) {
     if (index < 1 || index > p.TPiCnt) return;
     if (p.Reach > 0) {
         index = p.TPiCnt;
-    } else if (p.Reach == -1) {
+    } else if (p.Reach == kReachChoosing) {
         MachiDat m;
         if (CalMachi(p, p.TPi[index], m) == 0) {
             view_.Message("☆☆ 警告 ☆☆", "リーチできません");
             return;
         }
-        view_.Speech(4114);
+        view_.Speech(kUser, Call::Reach);
     }
-    if (KanSelect == 1) {
-        KanSelect = 0;
+    if (KanSelect) {
+        KanSelect = false;
         kan.chosen = 0;
     }
     view_.Prompt("", PromptColour::Orange);
     PlySute(p.TPi[index]);
-    PlayState = 11;
+    PlayState = Phase::ComAnswer;
     view_.Changed();
     ComTurn();
 }
 
 void Game::PlyPiMouseDown(int index, MouseButton button) {
     Guard([&] {
-        if (GameMode != 2 || PlayState > 10) return;
+        if (GameMode != GameStage::Playing || IsComPhase(PlayState)) return;
         if (button == MouseButton::Right) {
             ShowPopUp();
             return;
         }
-        if (PlayState == 1) {
-            if (ChiiSelect == 1 && chii.chosen != 0) {
+        if (PlayState == Phase::UserDraw) {
+            if (ChiiSelect && chii.chosen != 0) {
                 SetChii();
             } else {
                 PlyTumo();
             }
-        } else if (PlayState == 2 || PlayState == 3) {
-            if (KanSelect == 1 && kan.chosen != 0) {
+        } else if (PlayState == Phase::UserDiscard || PlayState == Phase::UserCallDiscard) {
+            if (KanSelect && kan.chosen != 0) {
                 SetKan(kan.chosen);
             } else {
                 DiscardClicked(index);
@@ -73,30 +73,43 @@ void Game::PlyPiMouseDown(int index, MouseButton button) {
     });
 }
 
-void Game::PlyPiDblClick(int index) {
-    PlyPiMouseDown(index, MouseButton::Left);
+void Game::PlyPiDblClick(int) {
+    if (running_ > 0) {
+        if (IsComPhase(PlayState)) drawAsked_ = true;
+        return;
+    }
+    Guard([&] { DrawIfQuiet(); });
+}
+
+void Game::DrawIfQuiet() {
+    if (!UserToAct() || PlayState != Phase::UserDraw || ChiiSelect) return;
+    if (SetMenu().Any()) {
+        DispPlyInst();  // the hint shows what the COM's discard offers
+        return;
+    }
+    PlyTumo();
 }
 
 void Game::PlyPiMouseMove(int index) {
-    if (GameMode != 2 || PlayState > 10 || index == HoverIdx) return;
+    if (GameMode != GameStage::Playing || IsComPhase(PlayState) || index == HoverIdx) return;
     HoverIdx = static_cast<int16_t>(index);
-    if (ChiiSelect == 1) ChooseChii(index);
-    if (KanSelect == 1) ChooseKan(index);
+    if (ChiiSelect) ChooseChii(index);
+    if (KanSelect) ChooseKan(index);
 }
 
 void Game::TableMouseDown(MouseButton button) {
     Guard([&] {
-        if (GameMode != 2 || PlayState > 10) return;
+        if (GameMode != GameStage::Playing || IsComPhase(PlayState)) return;
         if (button == MouseButton::Right) {
             ShowPopUp();
-        } else if (PlayState == 1 && ChiiSelect == 0) {
+        } else if (PlayState == Phase::UserDraw && !ChiiSelect) {
             PlyTumo();
         }
     });
 }
 
 void Game::TableMouseMove() {
-    if (GameMode != 2 || PlayState > 10) return;
+    if (GameMode != GameStage::Playing || IsComPhase(PlayState)) return;
     HoverIdx = 0;
     chii.chosen = 0;
     kan.chosen = 0;
@@ -126,11 +139,11 @@ void Game::MoveCursor(int step) {
     const int n = ply[kUser].TPiCnt;
     if (n == 0) return;
     const auto next = [n, step](int i) { return ((i - 1 + step) % n + n) % n + 1; };
-    if (ChiiSelect == 1 || KanSelect == 1) {
+    if (ChiiSelect || KanSelect) {
         const auto groupOf = [this](int i) {
             if (i < 1) return 0;
-            return ChiiSelect == 1 ? static_cast<int>(chii.group[i])
-                                   : static_cast<int>(kan.candOfPos[i]);
+            return ChiiSelect ? static_cast<int>(chii.group[i])
+                              : static_cast<int>(kan.candOfPos[i]);
         };
         const int from = groupOf(CursorIdx);
         int i = CursorIdx < 1 ? (step > 0 ? 0 : 1) : CursorIdx;
@@ -138,21 +151,21 @@ void Game::MoveCursor(int step) {
             i = i < 1 ? next(n) : next(i);
             if (groupOf(i) != 0 && groupOf(i) != from) {
                 CursorIdx = static_cast<int16_t>(i);
-                if (ChiiSelect == 1) ChooseChii(i);
-                if (KanSelect == 1) ChooseKan(i);
+                if (ChiiSelect) ChooseChii(i);
+                if (KanSelect) ChooseKan(i);
                 return;
             }
         }
         return;
     }
-    if (PlayState == 2 || PlayState == 3) {
+    if (PlayState == Phase::UserDiscard || PlayState == Phase::UserCallDiscard) {
         CursorIdx = static_cast<int16_t>(CursorIdx < 1 ? (step > 0 ? 1 : n) : next(CursorIdx));
         view_.Draw(DrawPart::Cursor);
     }
 }
 
 void Game::KeyDown(Key key) {
-    if (GameMode != 2 || PlayState > 10) return;
+    if (GameMode != GameStage::Playing || IsComPhase(PlayState)) return;
     switch (key) {
         case Key::Enter:
         case Key::Space:
@@ -203,36 +216,38 @@ ActionFlags Game::CheckNakiMenu(PiCode d) {
 }
 
 int Game::CheckMenuAgari() {
-    if (PlayState == 1) {
+    if (PlayState == Phase::UserDraw) {
         if (EvalAgari(kUser, kWinRon, LastSute(kCom)) != 0) return 1;
         MachiDat m;
         CalMachi(ply[kUser], 0, m);
         return CheckFuriten(ply[kUser], ply[kCom], m) == 1 ? 2 : 0;
     }
-    if (PlayState == 2) return EvalAgari(kUser, kWinTumo, 0) == 0 ? 0 : 1;
+    if (PlayState == Phase::UserDiscard) return EvalAgari(kUser, kWinTumo, 0) == 0 ? 0 : 1;
     return 1;  // the user is not to act: no win to declare
 }
 
 bool Game::Highlighted(int pos) const {
     if (pos < 1 || pos > ply[kUser].TPiCnt) return false;
-    if (ChiiSelect == 1) {
+    if (ChiiSelect) {
         if (chii.chosen == 0) return false;
         const int a = chii.chosen == 1 ? -2 : chii.chosen == 2 ? -1 : 1;
         const int b = chii.chosen == 1 ? -1 : chii.chosen == 2 ? 1 : 2;
         return pos == chii.posOf[a] || pos == chii.posOf[b];
     }
-    if (KanSelect == 1) return kan.chosen != 0 && kan.candOfPos[pos] == kan.chosen;
-    return (PlayState == 2 || PlayState == 3) && pos == CursorIdx;
+    if (KanSelect) return kan.chosen != 0 && kan.candOfPos[pos] == kan.chosen;
+    return (PlayState == Phase::UserDiscard || PlayState == Phase::UserCallDiscard) &&
+           pos == CursorIdx;
 }
 
 ActionFlags Game::SetMenu() {
     ActionFlags a;
     const PlyDat& p = ply[kUser];
     // Nothing is offered while a choice is open or the replacement draw is due.
-    if (!UserToAct() || PlayState == 3 || ChiiSelect == 1 || KanSelect == 1 || p.Rinshan == 1) {
+    if (!UserToAct() || PlayState == Phase::UserCallDiscard || ChiiSelect || KanSelect ||
+        p.Rinshan == 1) {
         return a;
     }
-    if (PlayState == 1) {
+    if (PlayState == Phase::UserDraw) {
         if (p.Reach <= 0 && ba.TumoRes != 0) {
             const ActionFlags n = CheckNakiMenu(LastSute(kCom));
             a.f[1] = n.f[1], a.f[2] = n.f[2], a.f[3] = n.f[3];
@@ -244,7 +259,7 @@ ActionFlags Game::SetMenu() {
     bool withdraw = false;
     if (p.NakiFlg == 0 && ba.TumoRes > 1 && p.Reach <= 0) {
         a.f[4] = 1;
-        withdraw = p.Reach == -1;
+        withdraw = p.Reach == kReachChoosing;
     }
     if (withdraw) {
         a.f[3] = 0;
@@ -257,8 +272,8 @@ ActionFlags Game::SetMenu() {
 void Game::ShowPopUp() {
     const ActionFlags a = SetMenu();
     if (!a.Any()) return;
-    const std::string_view reach = ply[kUser].Reach == -1 ? "リーチ解除" : "リーチ";
-    const std::string_view agari = PlayState == 1 ? "アガリ(ロン)" : "アガリ(ツモ)";
+    const std::string_view reach = ply[kUser].Reach == kReachChoosing ? "リーチ解除" : "リーチ";
+    const std::string_view agari = PlayState == Phase::UserDraw ? "アガリ(ロン)" : "アガリ(ツモ)";
     switch (view_.PopUpMenu(a, reach, agari)) {
         case 1:
             MenuChii();
@@ -281,10 +296,10 @@ void Game::ShowPopUp() {
 }
 
 void Game::DispPlyInst() {
-    if (env.Inst != 1 || PlayState < 1 || PlayState > 2) return;
+    if (env.Inst != 1 || (PlayState != Phase::UserDraw && PlayState != Phase::UserDiscard)) return;
     ActionFlags a;
     const PlyDat& p = ply[kUser];
-    if (PlayState == 1) {
+    if (PlayState == Phase::UserDraw) {
         if (p.Reach <= 0 && ba.TumoRes != 0) a = CheckNakiMenu(LastSute(kCom));
     } else if (ba.TumoRes > 0) {
         a.f[3] = CheckNakiMenu(0).f[3];
@@ -302,13 +317,13 @@ void Game::DispPlyInst() {
 
 void Game::MenuReach() {
     Guard([&] {
-        if (!UserToAct() || PlayState != 2 || !SetMenu().f[4]) return;
+        if (!UserToAct() || PlayState != Phase::UserDiscard || !SetMenu().f[4]) return;
         PlyDat& p = ply[kUser];
         if (p.Reach == 0) {
-            p.Reach = -1;
+            p.Reach = kReachChoosing;
             view_.Prompt(kReachPrompt, PromptColour::Yellow);
-        } else if (p.Reach == -1) {
-            p.Reach = 0;
+        } else if (p.Reach == kReachChoosing) {
+            p.Reach = kReachNone;
             view_.Prompt("", PromptColour::Yellow);
         }
     });
@@ -316,17 +331,17 @@ void Game::MenuReach() {
 
 void Game::MenuPon() {
     Guard([&] {
-        if (!UserToAct() || PlayState != 1 || !SetMenu().f[2]) return;
-        if (ply[kCom].Reach == -1) ComReach();
+        if (!UserToAct() || PlayState != Phase::UserDraw || !SetMenu().f[2]) return;
+        if (ply[kCom].Reach == kReachChoosing) ComReach();
         PlyDat& p = ply[kUser];
         const PiCode d = LastSute(kCom);
-        view_.Speech(4112);
+        view_.Speech(kUser, Call::Pon);
         // The menu offers ポン only with two copies in the hand.
         if (!TakePon(p, d)) return;
         ComKuware();
-        dispMode[kUser] = 3;
+        handShow[kUser] = HandShow::Full;
         view_.Draw(DrawPart::PlyHand, kUser);
-        PlayState = 3;
+        PlayState = Phase::UserCallDiscard;
         CursorIdx = 0;
         view_.Prompt("", PromptColour::Orange);
         view_.Changed();
@@ -335,11 +350,11 @@ void Game::MenuPon() {
 
 void Game::MenuChii() {
     Guard([&] {
-        if (!UserToAct() || PlayState != 1 || !SetMenu().f[1]) return;
-        if (ply[kCom].Reach == -1) ComReach();
+        if (!UserToAct() || PlayState != Phase::UserDraw || !SetMenu().f[1]) return;
+        if (ply[kCom].Reach == kReachChoosing) ComReach();
         const PlyDat& p = ply[kUser];
         const PiCode d = LastSute(kCom);
-        view_.Speech(4111);
+        view_.Speech(kUser, Call::Chii);
         chii = ChiiCand{};
         for (int i = 1; i <= p.TPiCnt; ++i) {
             const int e = p.TPi[i];
@@ -363,7 +378,7 @@ void Game::MenuChii() {
             SetChii();
             return;
         }
-        ChiiSelect = 1;
+        ChiiSelect = true;
         CursorIdx = 0;
         HoverIdx = 0;  // the tile under the mouse can choose at once
         view_.Prompt(kChiiPrompt, PromptColour::Yellow);
@@ -387,11 +402,11 @@ void Game::SetChii() {
     p.MtLast = p.MtCnt;
     p.NakiFlg = 1;
     SortHand(p);
-    dispMode[kUser] = 3;
+    handShow[kUser] = HandShow::Full;
     view_.Draw(DrawPart::PlyHand, kUser);
-    ChiiSelect = 0;
+    ChiiSelect = false;
     chii.chosen = 0;
-    PlayState = 3;
+    PlayState = Phase::UserCallDiscard;
     CursorIdx = 0;
     view_.Changed();
 }
@@ -400,10 +415,10 @@ void Game::MenuKan() {
     Guard([&] {
         if (!UserToAct() || !SetMenu().f[3]) return;
         PlyDat& p = ply[kUser];
-        view_.Speech(4113);
+        view_.Speech(kUser, Call::Kan);
         kan = KanCand{};
-        if (PlayState == 1) {
-            if (ply[kCom].Reach == -1) ComReach();
+        if (PlayState == Phase::UserDraw) {
+            if (ply[kCom].Reach == kReachChoosing) ComReach();
             const PiCode d = LastSute(kCom);
             KanChoice& k = kan.cand[++kan.n];
             k.kind = 3;
@@ -417,7 +432,7 @@ void Game::MenuKan() {
         }
         const PlyCounts cnt = CountPly(p);
         // The drawn tile goes back to normal and stays choosable.
-        dispMode[kUser] = 3;
+        handShow[kUser] = HandShow::Full;
         view_.Draw(DrawPart::PlyHand, kUser);
         for (PiCode c : core::kAllTiles) {
             const bool closed = cnt.concealed[c] == 4;
@@ -441,7 +456,7 @@ void Game::MenuKan() {
             SetKan(1);
             return;
         }
-        KanSelect = 1;
+        KanSelect = true;
         CursorIdx = 0;
         HoverIdx = 0;  // the tile under the mouse can choose at once
         view_.Prompt(kKanPrompt, PromptColour::Yellow);
@@ -466,11 +481,11 @@ void Game::SetKan(int cand) {
     }
     for (int i = 1; i <= k.nPos; ++i) p.TPi[k.pos[i]] = 0;
     SortHand(p);
-    dispMode[kUser] = 1;
+    handShow[kUser] = HandShow::Discarded;
     view_.Draw(DrawPart::PlyHand, kUser);
-    KanSelect = 0;
+    KanSelect = false;
     kan.chosen = 0;
-    PlayState = 1;
+    PlayState = Phase::UserDraw;
     p.Rinshan = 1;
     if (rule.KanDora == 1) DispKanDora();
     view_.Changed();
@@ -484,18 +499,19 @@ void Game::DispKanDora() {
 
 void Game::MenuAgari() {
     Guard([&] {
-        if (!UserToAct() || (PlayState != 1 && PlayState != 2)) return;
-        if (ply[kUser].Rinshan == 1 || ChiiSelect == 1 || KanSelect == 1) return;
-        if (PlayState == 2 && ply[kUser].Reach == -1) return;
+        if (!UserToAct() || (PlayState != Phase::UserDraw && PlayState != Phase::UserDiscard))
+            return;
+        if (ply[kUser].Rinshan == 1 || ChiiSelect || KanSelect) return;
+        if (PlayState == Phase::UserDiscard && ply[kUser].Reach == kReachChoosing) return;
         if (CheckMenuAgari() != 0) return;
         view_.Prompt("", PromptColour::Orange);
-        if (PlayState == 1) {
+        if (PlayState == Phase::UserDraw) {
             if (EvalAgari(kUser, kWinRon, LastSute(kCom)) != 0)
                 core::Fatal("mnuAgari(Ron) Error !!");
-            view_.Speech(4115);
+            view_.Speech(kUser, Call::Ron);
         } else {
             if (EvalAgari(kUser, kWinTumo, 0) != 0) core::Fatal("mnuAgari(Tumo) Error !!");
-            view_.Speech(4116);
+            view_.Speech(kUser, Call::Tsumo);
         }
         AgariSide = kUser;
         view_.Draw(DrawPart::Reveal, kUser);

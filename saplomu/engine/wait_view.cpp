@@ -7,13 +7,13 @@ namespace {
 
 // The opponent's newest discard waits for this side's answer: it has not passed yet.
 bool Offered(const Game& g, int side) {
-    return g.PlayState == (side == kUser ? 1 : 11);
+    return g.PlayState == (side == kUser ? Phase::UserDraw : Phase::ComAnswer);
 }
 
 // The side's hand tile drawn this turn (the last position), 0 when it has none.
 int DrawnPos(const Game& g, int side) {
     const PlyDat& p = g.ply[side];
-    return p.TPiCnt % 3 == 2 && g.dispMode[side] == 2 ? p.TPiCnt : 0;
+    return p.TPiCnt % 3 == 2 && g.handShow[side] == HandShow::Drawn ? p.TPiCnt : 0;
 }
 
 // Own discards and, in riichi, the opponent's discards since the riichi up to `to`.

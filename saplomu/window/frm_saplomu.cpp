@@ -1,5 +1,6 @@
 #include "frm_saplomu.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QLayout>
@@ -13,11 +14,14 @@
 
 #include "frm_splash.h"
 #include "saplomu/engine/settings_file.h"
+#include "second_click_watch.h"
 #include "table_layout.h"
 #include "textfile/file_ops.h"
+#include "textfile/write_failure.h"
 #include "ui/fixed_dialog.h"
 #include "ui/messages.h"
 #include "ui/pacing.h"
+#include "winlog/watch_folder.h"
 
 namespace saplomu {
 namespace {
@@ -35,7 +39,7 @@ FrmSaplomu::FrmSaplomu(std::filesystem::path workDir, WatchOptions watch, uint32
       gate_(this) {
     setObjectName(QStringLiteral("frmSaplomu"));
     game_.workDir = workDir_;
-    table_ = new TableView(this, game_, scene_);
+    table_ = new TableView(this, game_);
     table_->setObjectName(QStringLiteral("table"));
     setCentralWidget(table_);
     BuildMenus();
@@ -49,10 +53,26 @@ FrmSaplomu::FrmSaplomu(std::filesystem::path workDir, WatchOptions watch, uint32
         if (watch_.games == 0 && !Busy()) action();
     };
     table_->onHandPress = [this, userAct](int i, MouseButton b) {
+        // The second press of a double click on the place just discarded from.
+        const bool second = b == MouseButton::Left && i == discardPressIdx_ &&
+                            discardPress_.isValid() &&
+                            discardPress_.elapsed() < QApplication::doubleClickInterval();
+        discardPress_.invalidate();
+        if (second) {
+            userAct([&] { game_.PlyPiDblClick(i); });
+            return;
+        }
         userAct([&] {
             // The press is also where the mouse is: a choice follows that tile first.
             if (b == MouseButton::Left) game_.PlyPiMouseMove(i);
+            const bool discards = b == MouseButton::Left && game_.Choices().mayDiscard;
+            SecondClickWatch watch(*table_, [this, i] { game_.PlyPiDblClick(i); });
             game_.PlyPiMouseDown(i, b);
+            // A second press soon after the discard was played out completes the gesture.
+            if (discards) {
+                discardPress_.start();
+                discardPressIdx_ = i;
+            }
         });
     };
     table_->onHandDouble = [this, userAct](int i) { userAct([&] { game_.PlyPiDblClick(i); }); };
@@ -72,7 +92,7 @@ FrmSaplomu::FrmSaplomu(std::filesystem::path workDir, WatchOptions watch, uint32
         if (!table_->WarmNext()) warm_.stop();
     });
     warm_.start(0);
-    scene_.comFaceUp = watch_.games > 0;
+    game_.showComHand = watch_.games > 0;
     Draw(DrawPart::Clear, 0, 0);
     setWindowTitle(QStringLiteral("麻雀ゲーム「Saplomu」"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -144,6 +164,14 @@ void FrmSaplomu::Start(bool withSplash) {
     show();
     table_->setFocus();
     if (watch_.games > 0) {
+        // A watched game is the computer's: its logs go apart from the player's.
+        const std::filesystem::path watchDir = workDir_ / winlog::kWatchFolder;
+        std::error_code ec;
+        std::filesystem::create_directory(watchDir, ec);
+        if (ec || !std::filesystem::is_directory(watchDir, ec)) {
+            textfile::ReportWriteFailure(watchDir);
+        }
+        game_.workDir = watchDir;
         gamesLeft_ = watch_.games;
         autoPlayer_ = std::make_unique<AutoPlayer>(game_, 20);
         QTimer::singleShot(0, this, &FrmSaplomu::WatchStep);
@@ -156,7 +184,7 @@ void FrmSaplomu::Start(bool withSplash) {
 }
 
 void FrmSaplomu::StartGameMenu() {
-    if (game_.GameMode != 0) return;
+    if (game_.GameMode != GameStage::None) return;
     if (Busy()) {  // the command came while a game was being left: it waits its turn
         QTimer::singleShot(50, this, &FrmSaplomu::StartGameMenu);
         return;
@@ -180,75 +208,37 @@ void FrmSaplomu::closeEvent(QCloseEvent* e) {
 }
 
 void FrmSaplomu::DispInfo() {
-    const BaDat& ba = game_.ba;
-    const auto score = [](QLabel* l, int32_t v, bool shown) {
+    const TableModel t = game_.Table();
+    const auto score = [](QLabel* l, const SideModel& s) {
         QPalette pal = l->palette();
-        pal.setColor(QPalette::Window, shown && v > 30000 ? QColor(255, 255, 0) : Qt::white);
-        pal.setColor(QPalette::WindowText, shown && v < 0 ? QColor(255, 0, 0) : Qt::black);
+        pal.setColor(QPalette::Window,
+                     s.scoreClass == ScoreClass::Leading ? QColor(255, 255, 0) : Qt::white);
+        pal.setColor(QPalette::WindowText,
+                     s.scoreClass == ScoreClass::Negative ? QColor(255, 0, 0) : Qt::black);
         l->setPalette(pal);
-        l->setText(shown ? QString::number(v) : QString());
+        l->setText(s.scoreClass == ScoreClass::Hidden ? QString() : QString::number(s.score));
     };
-    if (!scene_.live) {
+    score(lblPlyScore, t.side[kUser]);
+    score(lblComScore, t.side[kCom]);
+    if (!t.live) {
         lblBa->setText(QStringLiteral("＊＊局（＊＊です）"));
         lblTumiBoo->setText(QStringLiteral("ツミ棒　--本"));
         lblReachBoo->setText(QStringLiteral("リーチ棒　--本"));
         lblTumoRes->setText(QStringLiteral("残り牌　--個"));
-        score(lblPlyScore, 0, false);
-        score(lblComScore, 0, false);
         return;
     }
-    static const char* const kRound[] = {"", "東", "南"};
-    static const char* const kHand[] = {"", "一局", "二局"};
-    static const char* const kSeat[] = {"", "東家", "南家"};
-    const auto pick = [](const char* const* names, int i) {
-        return QString::fromUtf8(i == 1 || i == 2 ? names[i] : "");
-    };
-    lblBa->setText(pick(kRound, ba.BaKaze) + pick(kHand, ba.KyokuNo) + QStringLiteral("（") +
-                   pick(kSeat, game_.ply[kUser].ZaKaze) + QStringLiteral("です）"));
-    lblTumiBoo->setText(QStringLiteral("ツミ棒  %1本").arg(ba.Tumiboo));
-    lblReachBoo->setText(QStringLiteral("リーチ棒  %1本").arg(ba.Reachboo));
-    lblTumoRes->setText(QStringLiteral("残り牌  %1個").arg(ba.TumoRes));
-    score(lblPlyScore, game_.ply[kUser].Score, true);
-    score(lblComScore, game_.ply[kCom].Score, true);
+    lblBa->setText(Q(t.roundLabel));
+    lblTumiBoo->setText(QStringLiteral("ツミ棒  %1本").arg(t.honba));
+    lblReachBoo->setText(QStringLiteral("リーチ棒  %1本").arg(t.sticks));
+    lblTumoRes->setText(QStringLiteral("残り牌  %1個").arg(t.drawsLeft));
 }
 
-void FrmSaplomu::Draw(DrawPart part, int side, int pos) {
-    switch (part) {
-        case DrawPart::Clear:
-        case DrawPart::Deal: {
-            const bool faceUp = scene_.comFaceUp;
-            scene_ = TableScene{};
-            scene_.live = part == DrawPart::Deal;
-            scene_.comFaceUp = faceUp;
-            lblPlyInst->hide();
-            DispInfo();
-            break;
-        }
-        case DrawPart::DealStep:
-            scene_.dealShown[side] = static_cast<int16_t>(pos);
-            break;
-        case DrawPart::DealHide:
-            scene_.dealShown = {};
-            break;
-        case DrawPart::PlyHand:
-        case DrawPart::ComHand:
-            scene_.dealShown[side == 0 ? (part == DrawPart::PlyHand ? kUser : kCom) : side] = -1;
-            break;
-        case DrawPart::Info:
-            DispInfo();
-            break;
-        case DrawPart::UraDora:
-            scene_.uraShown = true;
-            break;
-        case DrawPart::Reveal:
-            if (side == 0) {
-                scene_.drawReveal = static_cast<int16_t>(pos);
-            } else {
-                scene_.winReveal[side] = 1;
-            }
-            break;
-        default:
-            break;
+void FrmSaplomu::Draw(DrawPart part, int, int) {
+    if (part == DrawPart::Clear || part == DrawPart::Deal) {
+        lblPlyInst->hide();
+        DispInfo();
+    } else if (part == DrawPart::Info) {
+        DispInfo();
     }
     table_->update();
 }
@@ -265,13 +255,11 @@ void FrmSaplomu::Beep() {
     if (watch_.games == 0) ui::Beep();
 }
 
-void FrmSaplomu::Speech(int pictureNo) {
-    const int side = pictureNo / 100 == 41 ? kUser : kCom;
-    scene_.speech[side] = static_cast<int16_t>(pictureNo);
+void FrmSaplomu::Speech(int, Call) {
+    // The table model shows the call while the pause lasts.
     table_->update();
     Beep();
     Pause(1.0);
-    scene_.speech[side] = 0;
     table_->update();
 }
 

@@ -1,10 +1,11 @@
 // frmSaplomu: the two-player game's main window. It draws the table from the engine's
-// records, hands the user's clicks and keys to the engine, and implements the engine's
+// table model, hands the user's clicks and keys to the engine, and implements the engine's
 // screen: pauses, speech pictures, the pop-up menu, messages and the result windows.
 #pragma once
 
 #include <QAction>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
@@ -14,7 +15,6 @@
 
 #include "saplomu/engine/auto_player.h"
 #include "saplomu/engine/game.h"
-#include "table_scene.h"
 #include "table_view.h"
 #include "ui/input_gate.h"
 
@@ -37,7 +37,6 @@ class FrmSaplomu : public QMainWindow, public GameView {
     void Start(bool withSplash);
     Game& game() { return game_; }
     TableView* table() const { return table_; }
-    const TableScene& scene() const { return scene_; }
     // An engine action is running (the COM's turn, a pause, a result window).
     bool Busy() const { return gate_.Closed(); }
     // The open result window, if any.
@@ -47,7 +46,7 @@ class FrmSaplomu : public QMainWindow, public GameView {
     void Draw(DrawPart part, int side, int pos) override;
     void Pause(double seconds) override;
     void Beep() override;
-    void Speech(int pictureNo) override;
+    void Speech(int side, Call call) override;
     void Prompt(std::string_view text, PromptColour colour) override;
     int PopUpMenu(const ActionFlags& flags, std::string_view reachCaption,
                   std::string_view agariCaption) override;
@@ -81,12 +80,13 @@ class FrmSaplomu : public QMainWindow, public GameView {
     std::filesystem::path iniFile_;
     WatchOptions watch_;
     Game game_;
-    TableScene scene_;
     ui::InputGate gate_;
     TableView* table_ = nullptr;
     std::unique_ptr<AutoPlayer> autoPlayer_;
     int gamesLeft_ = 0;
     QPointer<QDialog> openWindow_;
+    QElapsedTimer discardPress_;  // the last press that discarded a tile, and its place
+    int discardPressIdx_ = 0;
     QTimer warm_;  // draws the table's pictures ahead, one per turn of the event loop
 
     QAction* mnuFileStart = nullptr;

@@ -1,8 +1,10 @@
 // The result windows the engine opens, the windows of the menus, and watch mode.
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTimer>
 #include <cstdio>
 
+#include "early_key_drop.h"
 #include "frm_saplomu.h"
 #include "saplomu/dialogs/frm_env.h"
 #include "saplomu/dialogs/frm_kiroku.h"
@@ -13,6 +15,8 @@
 #include "saplomu/dialogs/frm_sougou.h"
 #include "saplomu/dialogs/frm_use_pi_env.h"
 #include "saplomu/dialogs/frm_yaku.h"
+#include "ui/centre.h"
+#include "ui/fixed_dialog.h"
 
 namespace saplomu {
 namespace {
@@ -22,10 +26,25 @@ constexpr int kWatchStepMs = 150;     // between the watched user's actions
 
 void FrmSaplomu::RunWindow(QDialog& dlg) {
     openWindow_ = &dlg;
+    // Not modal: a modal window would keep the main window's close from arriving. The
+    // main window's input is dropped meanwhile, as the engine is running.
+    dlg.setWindowModality(Qt::NonModal);
+    EarlyKeyDrop hold(dlg);
+    QEventLoop loop;
+    connect(&dlg, &QDialog::finished, &loop, &QEventLoop::quit);
     if (watch_.games > 0) {
         QTimer::singleShot(watch_.noPause ? 0 : kWatchWindowMs, &dlg, &QDialog::accept);
     }
-    dlg.exec();
+    // Laid out and placed as a fixed dialog's exec() does.
+    if (dlg.minimumSize() != dlg.maximumSize()) {
+        dlg.adjustSize();
+        dlg.setFixedSize(dlg.size());
+    }
+    ui::WaitUntilPlaced(this);
+    ui::CentreOn(&dlg, this);
+    dlg.show();
+    dlg.activateWindow();
+    if (!game_.Ending()) loop.exec();
     openWindow_ = nullptr;
 }
 
@@ -78,15 +97,15 @@ void FrmSaplomu::ConnectDialogMenus() {
         w.exec();
     });
     connect(mnuOptRule, &QAction::triggered, this, [this] {
-        FrmRule w(this, game_.rule, game_.env, game_.GameMode == 0, iniFile_);
+        FrmRule w(this, game_.rule, game_.env, game_.GameMode == GameStage::None, iniFile_);
         w.exec();
     });
     connect(mnuOptEnv, &QAction::triggered, this, [this] {
-        FrmEnv w(this, game_.rule, game_.env, game_.GameMode == 0, iniFile_);
+        FrmEnv w(this, game_.rule, game_.env, game_.GameMode == GameStage::None, iniFile_);
         w.exec();
     });
     connect(mnuOptUsePi, &QAction::triggered, this, [this] {
-        FrmUsePiEnv w(this, game_.rule, game_.env, game_.GameMode == 0, iniFile_);
+        FrmUsePiEnv w(this, game_.rule, game_.env, game_.GameMode == GameStage::None, iniFile_);
         w.exec();
     });
 }
@@ -97,7 +116,7 @@ void FrmSaplomu::WatchStep() {
         QTimer::singleShot(kWatchStepMs, this, &FrmSaplomu::WatchStep);
         return;
     }
-    if (game_.GameMode == 0) {
+    if (game_.GameMode == GameStage::None) {
         if (gamesLeft_ == 0) {
             QCoreApplication::exit(0);
             return;

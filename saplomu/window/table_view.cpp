@@ -20,15 +20,37 @@ int Face(int side) {
 int Marked(int side) {
     return side == kUser ? 1250 : 2250;
 }
-// Positions of the concealed tiles drawn in the normal way; the one after is the
-// fourteenth tile of a full hand.
-int ShownCount(const PlyDat& p) {
-    return p.TPiCnt == 0 ? 0 : (p.TPiCnt - 1) / 3 * 3 + 1;
+
+int PictureOf(int side, ShownTile s) {
+    switch (s.look) {
+        case TileLook::None:
+            return 0;
+        case TileLook::Back:
+            return 4301;
+        case TileLook::BackDrawn:
+            return 4302;
+        case TileLook::Hand:
+            return 1100 + s.tile;
+        case TileLook::HandDrawn:
+        case TileLook::HandLit:
+            return 1150 + s.tile;
+        case TileLook::Face:
+            return Face(side) + s.tile;
+        case TileLook::FaceMarked:
+            return Marked(side) + s.tile;
+    }
+    return 0;
+}
+
+int MeldPictureOf(int side, const MeldModel& m, int k) {
+    const int base = m.latest ? Marked(side) : Face(side);
+    if (k == 1 && m.kind == kMtMinkan) return base + 41;
+    if (k == 1 && m.kind == kMtAnkan) return base + 42;
+    return base + m.tiles[k];
 }
 }  // namespace
 
-TableView::TableView(QWidget* parent, const Game& game, const TableScene& scene)
-    : QWidget(parent), g_(game), scene_(scene) {
+TableView::TableView(QWidget* parent, const Game& game) : QWidget(parent), g_(game) {
     setFixedSize(kTable);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -36,59 +58,21 @@ TableView::TableView(QWidget* parent, const Game& game, const TableScene& scene)
 }
 
 int TableView::HandPicture(int side, int i) const {
-    const PlyDat& p = g_.ply[side];
-    if (!scene_.live || i < 1 || i > p.TPiCnt) return 0;
-    const bool user = side == kUser;
-    const bool faceUp = user || scene_.comFaceUp || g_.OpenMode == 1;
-    const PiCode t = p.TPi[i];
-    const int dealt = scene_.dealShown[side];
-    if (dealt >= 0) {
-        if (i > dealt) return 0;
-        return user ? 1100 + t : faceUp ? Face(side) + t : 4301;
-    }
-    const int shown = ShownCount(p);
-    if (scene_.winReveal[side]) return (i <= shown ? Face(side) : Marked(side)) + t;
-    if (i <= scene_.drawReveal) return (p.TenpaiFlg == 1 ? Face(side) : Marked(side)) + t;
-    const int mode = g_.dispMode[side];
-    if (i > shown && (mode == 0 || mode == 1)) return 0;
-    const bool drawn = i > shown && mode == 2;
-    if (user) return (drawn || g_.Highlighted(i) ? 1150 : 1100) + t;
-    if (!faceUp) return drawn ? 4302 : 4301;
-    return (drawn ? Marked(side) : Face(side)) + t;
+    if (i < 1 || i > kHandMax) return 0;
+    return PictureOf(side, g_.Table().side[side].hand[i]);
 }
 
 int TableView::MeldPicture(int side, int m, int k) const {
-    const PlyDat& p = g_.ply[side];
-    const int mode = g_.dispMode[side];
-    const int base = m == p.MtLast && (mode == 1 || mode == 3) ? Marked(side) : Face(side);
-    const PiCode t = p.MtPi[m];
-    switch (p.MtKind[m]) {
-        case kMtChii: {
-            // The tile taken from the opponent first, then the other two ascending.
-            const PiCode taken = p.MtNakiPi[m];
-            PiCode rest[2];
-            int n = 0;
-            for (int d = 0; d < 3; ++d) {
-                if (t + d != taken) rest[n++] = static_cast<PiCode>(t + d);
-            }
-            return base + (k == 0 ? taken : rest[k - 1]);
-        }
-        case kMtPon:
-            return base + t;
-        case kMtMinkan:
-            return base + (k == 1 ? 41 : t);
-        default:
-            return base + (k == 1 ? 42 : t);
-    }
+    const SideModel s = g_.Table().side[side];
+    if (m < 1 || m > s.meldCount) return 0;
+    return MeldPictureOf(side, s.melds[m], k);
 }
 
 std::vector<int> TableView::RiverPictures(int side) const {
     std::vector<int> out;
-    const PlyDat& p = g_.ply[side];
-    for (int i = 1; i <= p.SuteCnt; ++i) {
-        if (p.KuwarePi[i] != 0) continue;
-        const bool marked = i == p.SuteCnt && g_.suteMarked[side];
-        out.push_back((marked ? Marked(side) : Face(side)) + p.SutePi[i]);
+    const TableModel t = g_.Table();
+    for (const RiverTile& r : t.side[side].river) {
+        out.push_back((r.latest ? Marked(side) : Face(side)) + r.tile);
     }
     return out;
 }
@@ -98,58 +82,57 @@ void TableView::Put(QPainter& p, int number, QPoint at) {
     if (number != 0) p.drawPixmap(at, pictures_.Get(number, p.device()->devicePixelRatioF()));
 }
 
-void TableView::MarkDora(QPainter& p, const TableAids& a, int number, QPoint at, QSize size) {
+void TableView::MarkDora(QPainter& p, const TableAids& a, int number, QPoint at) {
     const int pi = number % 50;  // every face set numbers its tiles by code
     if (number == 0 || number >= 4000 || pi < 1 || pi > core::kMaxCode || a.Dora[pi] == 0) return;
-    ui::PaintDoraMark(p, QRect(at, size));
+    ui::PaintDoraMark(p, QRect(at, kTile));
 }
 
-void TableView::PaintHand(QPainter& p, int side, const TableAids& a) {
+void TableView::PaintHand(QPainter& p, const TableModel& t, int side, const TableAids& a) {
+    const SideModel& s = t.side[side];
     for (int i = 1; i <= kHandMax; ++i) {
-        const int number = HandPicture(side, i);
+        const int number = PictureOf(side, s.hand[i]);
         Put(p, number, HandSlot(side, i));
-        MarkDora(p, a, number, HandSlot(side, i), kTile);
+        MarkDora(p, a, number, HandSlot(side, i));
         if (side == kUser && number != 0 && a.ShowWaits && a.KeepsReady[i])
             ui::PaintKeepsReadyMark(p, QRect(HandSlot(side, i), kTile));
     }
 }
 
-void TableView::PaintMelds(QPainter& p, int side, const TableAids& a) {
-    if (scene_.dealShown[side] >= 0) return;
-    const PlyDat& pl = g_.ply[side];
-    for (int m = 1; m <= pl.MtCnt; ++m) {
+void TableView::PaintMelds(QPainter& p, const TableModel& t, int side, const TableAids& a) {
+    const SideModel& s = t.side[side];
+    for (int m = 1; m <= s.meldCount; ++m) {
         for (int k = 0; k < 3; ++k) {
-            const int number = MeldPicture(side, m, k);
+            const int number = MeldPictureOf(side, s.melds[m], k);
             Put(p, number, MeldSlot(side, m, k));
-            MarkDora(p, a, number, MeldSlot(side, m, k), kTile);
+            MarkDora(p, a, number, MeldSlot(side, m, k));
         }
     }
 }
 
-void TableView::PaintRiver(QPainter& p, int side, const TableAids& a) {
-    const std::vector<int> river = RiverPictures(side);
+void TableView::PaintRiver(QPainter& p, const TableModel& t, int side, const TableAids& a) {
+    const std::vector<RiverTile>& river = t.side[side].river;
     const int n = static_cast<int>(river.size());
     // The upper row first, so the lower one overlaps its lower edge. The first nine
     // discards make the user's upper row and the COM's lower one.
     constexpr int kFirstRow = 9;
     for (int pass = 0; pass < 2; ++pass) {
         for (int k = 1; k <= n; ++k) {
+            const RiverTile& r = river[static_cast<size_t>(k - 1)];
             const bool farRow = side == kUser ? k <= kFirstRow : k > kFirstRow;
             if (farRow != (pass == 0)) continue;
             const QPoint at = RiverSlot(side, RiverSlotOf(side, k));
-            Put(p, river[k - 1], at);
-            MarkDora(p, a, river[k - 1], at, kTile);
+            const int number = (r.latest ? Marked(side) : Face(side)) + r.tile;
+            Put(p, number, at);
+            MarkDora(p, a, number, at);
             if (k == n && side == a.LastDiscardSide) ui::PaintLastDiscardMark(p, QRect(at, kTile));
         }
     }
-    // The riichi marker at the declaring discard's slot (the slot after the tiles still
-    // shown when that discard was called away).
-    const PlyDat& pl = g_.ply[side];
-    const int declared = g_.reachSute[side];
-    if (declared == 0 || declared > pl.SuteCnt) return;
-    int k = 0;
-    for (int i = 1; i <= declared; ++i) k += pl.KuwarePi[i] == 0 || i == declared;
-    p.fillRect(QRect(MarkerAt(side, RiverSlotOf(side, k)), kMarker), QColor(220, 30, 30));
+    // The riichi marker under the discard that carries it.
+    for (int k = 1; k <= n; ++k) {
+        if (!river[static_cast<size_t>(k - 1)].reachMark) continue;
+        p.fillRect(QRect(MarkerAt(side, RiverSlotOf(side, k)), kMarker), QColor(220, 30, 30));
+    }
 }
 
 void TableView::paintEvent(QPaintEvent*) {
@@ -158,27 +141,31 @@ void TableView::paintEvent(QPaintEvent*) {
     p.setPen(QPen(QColor(120, 90, 40), 2));
     p.setBrush(QColor(236, 226, 196));
     p.drawRect(kInfoFrame);
-    if (!scene_.live) return;
-    const BaDat& ba = g_.ba;
-    Put(p, scene_.uraShown ? 3100 + ba.DoraPi[0] : 4303, kUra);
-    for (int i = 1; i <= ba.DoraOpen && i <= 5; ++i) {
-        Put(p, 3100 + ba.DoraPi[i], kDora + QPoint(34 * (i - 1), 0));
+    const TableModel t = g_.Table();
+    if (!t.live) return;
+    Put(p, t.uraShown ? 3100 + t.ura : 4303, kUra);
+    for (int i = 1; i <= t.doraShown; ++i)
+        Put(p, 3100 + t.dora[i], kDora + QPoint(34 * (i - 1), 0));
+    if (t.firstDealer == kUser) {
+        Put(p, 4100 + t.roundWind, kPlyHuda);
+    } else if (t.firstDealer == kCom) {
+        Put(p, 4200 + t.roundWind, kComHuda);
     }
-    if (ba.FirstOya == kUser) {
-        Put(p, 4100 + ba.BaKaze, kPlyHuda);
-    } else if (ba.FirstOya == kCom) {
-        Put(p, 4200 + ba.BaKaze, kComHuda);
-    }
-    if (g_.ply[kUser].Reach > 0) Put(p, 1001, kPlyStick);
-    if (g_.ply[kCom].Reach > 0) Put(p, 1001, kComStick);
+    if (t.side[kUser].reachStick) Put(p, 1001, kPlyStick);
+    if (t.side[kCom].reachStick) Put(p, 1001, kComStick);
     const TableAids a = Aids(g_);
     for (int side : {kCom, kUser}) {
-        PaintRiver(p, side, a);
-        PaintHand(p, side, a);
-        PaintMelds(p, side, a);
+        PaintRiver(p, t, side, a);
+        PaintHand(p, t, side, a);
+        PaintMelds(p, t, side, a);
     }
-    Put(p, scene_.speech[kUser], kPlySerifu);
-    Put(p, scene_.speech[kCom], kComSerifu);
+    // Speech pictures: 4111-4116 the user's, 4211-4216 the COM's, by call.
+    const auto speech = [&t](int side) {
+        const Call c = t.side[side].speech;
+        return c == Call::None ? 0 : (side == kUser ? 4110 : 4210) + static_cast<int>(c);
+    };
+    Put(p, speech(kUser), kPlySerifu);
+    Put(p, speech(kCom), kComSerifu);
     PaintAids(p, a);
 }
 
@@ -189,7 +176,8 @@ void TableView::PaintAids(QPainter& p, const TableAids& a) {
     if (a.Furiten) ui::PaintFuritenMark(p, kFuritenRect);
     const QRect prompt = kWaitsRect.adjusted(0, 8, -300, -8);
     const PlyDat& u = g_.ply[kUser];
-    const bool discarding = g_.PlayState == 2 || g_.PlayState == 3;
+    const bool discarding =
+        g_.PlayState == Phase::UserDiscard || g_.PlayState == Phase::UserCallDiscard;
     int pos = discarding && hover_ >= 1 && hover_ <= u.TPiCnt ? hover_ : 0;
     if (pos == 0 && discarding && g_.CursorIdx >= 1 && g_.CursorIdx <= u.TPiCnt) pos = g_.CursorIdx;
     core::WaitList w;
@@ -222,7 +210,9 @@ int TableView::HandIndexAt(const QPoint& pos) const {
     const QPoint o = HandSlot(kUser, 1);
     if (pos.y() < o.y() || pos.y() >= o.y() + kTile.height() || pos.x() < o.x()) return 0;
     const int i = (pos.x() - o.x()) / kStep + 1;
-    return i <= g_.ply[kUser].TPiCnt && HandPicture(kUser, i) != 0 ? i : 0;
+    if (i > kHandMax) return 0;
+    const SideModel s = g_.Table().side[kUser];
+    return i <= s.handCount && s.hand[i].look != TileLook::None ? i : 0;
 }
 
 QPoint TableView::HandCentre(int index) const {

@@ -1,4 +1,4 @@
-// The table drawn from the game's records: both hands with their melds, the rivers with
+// The table drawn from the game's table model: both hands with their melds, the rivers with
 // the riichi markers, the indicators, sticks, first-dealer marker and speech pictures.
 // Clicks, moves and keys are handed on as the table's own events.
 #pragma once
@@ -9,13 +9,12 @@
 #include "picture_cache.h"
 #include "saplomu/engine/game.h"
 #include "saplomu/engine/table_aids.h"
-#include "table_scene.h"
 
 namespace saplomu {
 
 class TableView : public QWidget {
   public:
-    TableView(QWidget* parent, const Game& game, const TableScene& scene);
+    TableView(QWidget* parent, const Game& game);
 
     // The user's hand position under a point of the table, 0 for none.
     int HandIndexAt(const QPoint& pos) const;
@@ -47,16 +46,15 @@ class TableView : public QWidget {
 
   private:
     void Put(QPainter& p, int number, QPoint at);
-    void PaintHand(QPainter& p, int side, const TableAids& a);
-    void PaintMelds(QPainter& p, int side, const TableAids& a);
-    void PaintRiver(QPainter& p, int side, const TableAids& a);
+    void PaintHand(QPainter& p, const TableModel& t, int side, const TableAids& a);
+    void PaintMelds(QPainter& p, const TableModel& t, int side, const TableAids& a);
+    void PaintRiver(QPainter& p, const TableModel& t, int side, const TableAids& a);
     void PaintAids(QPainter& p, const TableAids& a);
     // Marks a tile drawn at `at` when its kind is dora.
-    void MarkDora(QPainter& p, const TableAids& a, int number, QPoint at, QSize size);
+    void MarkDora(QPainter& p, const TableAids& a, int number, QPoint at);
     void SetHover(int index);
 
     const Game& g_;
-    const TableScene& scene_;
     PictureCache pictures_;
     int hover_ = 0;  // the user's hand position under the pointer
 };

@@ -34,10 +34,9 @@ class StatsView : public saplomu::GameView {
     void Draw(saplomu::DrawPart part, int side, int) override {
         if (part == saplomu::DrawPart::ReachStick) ++s_.riichi[side];
     }
-    void Speech(int no) override {
-        const int side = no / 100 == 41 ? kUser : kCom;
-        const int what = no % 10;
-        if (what >= 1 && what <= 3) ++s_.calls[side];
+    void Speech(int side, saplomu::Call call) override {
+        using saplomu::Call;
+        if (call == Call::Chii || call == Call::Pon || call == Call::Kan) ++s_.calls[side];
     }
     void ShowWindow(saplomu::WindowKind w) override {
         if (w == saplomu::WindowKind::Ryukyoku) {

@@ -104,7 +104,10 @@ bool ShootSaplomuAids(const QDir& out) {
     if (!QTest::qWaitForWindowExposed(&w)) return false;
     ModalAnswerer answerer;
     w.findChild<QAction*>(QStringLiteral("mnuFileStart"))->trigger();
-    if (!QTest::qWaitFor([&] { return g.GameMode == 2 && !w.Busy() && g.PlayState == 2; }))
+    if (!QTest::qWaitFor([&] {
+            return g.GameMode == saplomu::GameStage::Playing && !w.Busy() &&
+                   g.PlayState == saplomu::Phase::UserDiscard;
+        }))
         return false;
     saplomu::TableView* table = w.table();
     const saplomu::PlyDat& p = g.ply[saplomu::kUser];

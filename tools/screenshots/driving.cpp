@@ -41,8 +41,20 @@ ModalAnswerer::ModalAnswerer(QStringList skip) : skip_(std::move(skip)) {
     timer_.start();
 }
 
+namespace {
+// Saplomu's result windows are not modal (the main window's close must reach it): a
+// visible dialog counts as well.
+QWidget* OpenDialog() {
+    if (QWidget* m = QApplication::activeModalWidget()) return m;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && qobject_cast<QDialog*>(w) != nullptr) return w;
+    }
+    return nullptr;
+}
+}  // namespace
+
 void ModalAnswerer::Poll() {
-    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* modal = OpenDialog();
     if (modal == nullptr || !modal->isVisible()) return;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         for (auto b : {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok}) {

@@ -27,13 +27,14 @@ bool ShootSaplomu(const QDir& out) {
     w.findChild<QAction*>(QStringLiteral("mnuOptRule"))->trigger();
     answerer.closed.clear();
     w.findChild<QAction*>(QStringLiteral("mnuFileStart"))->trigger();
-    if (!QTest::qWaitFor([&] { return g.GameMode == 2 && !w.Busy(); })) return false;
+    if (!QTest::qWaitFor([&] { return g.GameMode == GameStage::Playing && !w.Busy(); }))
+        return false;
     int discards = 0;
-    while (g.GameMode == 2 && discards < kDiscards && answerer.closed.isEmpty()) {
+    while (g.GameMode == GameStage::Playing && discards < kDiscards && answerer.closed.isEmpty()) {
         saplomu::TableView* table = w.table();
         if (!g.UserToAct()) {
             QTest::qWait(5);
-        } else if (g.PlayState == 1) {
+        } else if (g.PlayState == Phase::UserDraw) {
             ClickAt(table, QPoint(30, 300));  // draws, letting the COM's discard pass
         } else {
             // The tile the COM's thinking would throw for the user, clicked on the table.

@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     h.HanchanNo = 3;
     h.PlyWin = 2;
     h.ComWin = 2;
-    g.GameMode = 1;
+    g.GameMode = GameStage::HanchanEnded;
     {
         FrmResult w(nullptr, g);
         Save(&w, dir, "frmResult");

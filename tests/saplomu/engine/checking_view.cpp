@@ -35,7 +35,7 @@ std::string TableText(const Game& g) {
             t += " " + std::to_string(p.MtKind[i]) + "/" + std::to_string(p.MtPi[i]);
         }
     }
-    return t + " state " + std::to_string(g.PlayState);
+    return t + " state " + std::to_string(static_cast<int>(g.PlayState));
 }
 }  // namespace
 

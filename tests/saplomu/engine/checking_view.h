@@ -29,7 +29,10 @@ class CheckingView : public GameView {
     void Message(std::string_view title, std::string_view text) override {
         messages.emplace_back(std::string(title) + "|" + std::string(text));
     }
-    void Speech(int no) override { speeches.push_back(no); }
+    // Kept as the speech picture numbers (41xx the user's, 42xx the COM's).
+    void Speech(int side, Call call) override {
+        speeches.push_back((side == kUser ? 4110 : 4210) + static_cast<int>(call));
+    }
     void Pause(double seconds) override {
         if (onPause) onPause(seconds);
     }

@@ -28,13 +28,13 @@ TEST_P(ComFuritenTest, NoRonWhileFuriten) {
     Click("9m");
     ASSERT_EQ(LastSute(kCom), T("9m")) << "the COM drops its first draw";
     g.TableMouseDown(MouseButton::Left);
-    ASSERT_EQ(g.PlayState, 2);
+    ASSERT_EQ(g.PlayState, Phase::UserDiscard);
     g.PlyPiMouseDown(g.ply[kUser].TPiCnt, MouseButton::Left);
-    ASSERT_EQ(g.PlayState, 1);
+    ASSERT_EQ(g.PlayState, Phase::UserDraw);
     ASSERT_EQ(g.ply[kCom].Reach, 2) << "double riichi, established";
     ASSERT_EQ(g.ply[kCom].ReachCnt[2], 1) << "the user had discarded once";
     g.TableMouseDown(MouseButton::Left);
-    ASSERT_EQ(g.PlayState, 2);
+    ASSERT_EQ(g.PlayState, Phase::UserDiscard);
     if (c.river != 0) {
         // Swap the river's tile with a 5s still in the wall, and the two tiles' places
         // in the wall, so the wall stays a shuffle of the pool.
@@ -59,7 +59,7 @@ TEST_P(ComFuritenTest, NoRonWhileFuriten) {
         EXPECT_EQ(view.wins[0].winner, kCom);
     } else {
         EXPECT_TRUE(view.wins.empty());
-        EXPECT_EQ(g.PlayState, 1) << "play goes on: the user's turn to draw";
+        EXPECT_EQ(g.PlayState, Phase::UserDraw) << "play goes on: the user's turn to draw";
         EXPECT_EQ(g.ply[kCom].SuteCnt, comDiscards + 1) << "the COM drew and discarded";
     }
 }

@@ -45,7 +45,7 @@ class FlowView : public CheckingView {
     void Changed() override {
         CheckingView::Changed();
         const Game& g = *game;
-        if (!pending || (g.KyokuCnt == kyokuCnt && g.GameMode != 0)) return;
+        if (!pending || (g.KyokuCnt == kyokuCnt && g.GameMode != GameStage::None)) return;
         if (g.KyokuCnt == 1 && g.hanchan.HanchanNo == pending->hanchanNo) return;
         const Snap s = *pending;
         pending.reset();
@@ -63,7 +63,7 @@ class FlowView : public CheckingView {
         if (ends) {
             ++hanchanEnds;
             if (s.hanchanNo == kHanchanPerGame) {
-                EXPECT_EQ(g.GameMode, 0);
+                EXPECT_EQ(g.GameMode, GameStage::None);
                 return;
             }
             EXPECT_EQ(g.hanchan.HanchanNo, s.hanchanNo + 1);
@@ -198,7 +198,7 @@ TEST(Deal, RefusesAPoolThatLeavesNoDraw) {
     view.Attach(&g);
     ASSERT_TRUE(ParsePattern("0000000---111111110-000000000-000000000", g.env.UsePi));
     EXPECT_FALSE(g.StartGame());
-    EXPECT_EQ(g.GameMode, 0);
+    EXPECT_EQ(g.GameMode, GameStage::None);
     g.rule.KanDora = 0;
     g.workDir = folder.path();
     AutoPlayer user(g);

@@ -68,7 +68,7 @@ TEST(CheckFuriten, OwnDiscardsAndDiscardsPassedInRiichi) {
     EXPECT_EQ(CheckFuriten(own, opp, m), 1) << "even when the opponent called it";
 
     PlyDat reach = self;
-    reach.Reach = 1;
+    reach.Reach = kReachOn;
     reach.ReachCnt[2] = 1;  // the opponent had discarded 5z at the riichi
     EXPECT_EQ(CheckFuriten(reach, opp, m), 1) << "1p passed after the riichi";
     reach.ReachCnt[2] = 3;

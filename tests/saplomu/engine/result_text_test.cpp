@@ -102,14 +102,14 @@ TEST_F(ResultTextTest, HanchanRecordAndTotals) {
     h.HanchanNo = 5;
     h.PlyWin = 2;
     h.ComWin = 2;
-    g.GameMode = 1;
+    g.GameMode = GameStage::HanchanEnded;
     k = MakeKirokuText(g);
     EXPECT_EQ(k.rowsShown, 5);
     EXPECT_EQ(k.button, "結果発表");
     EXPECT_EQ(k.ply[2], "－１０");
     EXPECT_EQ(k.winLos[2], "負け");
     EXPECT_EQ(k.winLos[3], "引き分け");
-    g.GameMode = 2;
+    g.GameMode = GameStage::Playing;
     EXPECT_EQ(MakeKirokuText(g).rowsShown, 4) << "opened during a hand of the fifth hanchan";
 
     const SougouText s = MakeSougouText(g);

@@ -85,7 +85,7 @@ TEST_P(SoakTest, GamesKeepTilesPointsAndLogConsistent) {
         ASSERT_TRUE(user.PlayGame());
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         EXPECT_EQ(g.hanchan.HanchanNo, kHanchanPerGame);
-        EXPECT_EQ(g.GameMode, 0);
+        EXPECT_EQ(g.GameMode, GameStage::None);
         for (int h = 1; h <= kHanchanPerGame; ++h) {
             EXPECT_EQ(g.hanchan.PlyPoint[h] + g.hanchan.ComPoint[h], 0);
         }

@@ -25,13 +25,13 @@ using TurnTest = ScriptedHand;
 
 TEST_F(TurnTest, DoubleRiichiIppatsuRonOnTheComsRiichiDiscard) {
     Start(1, "123456789m11p56s9p", kComHand, "3z3z8p8p8s8s", "7s");
-    ASSERT_EQ(g.PlayState, 2);
+    ASSERT_EQ(g.PlayState, Phase::UserDiscard);
     ASSERT_TRUE(g.SetMenu().f[4]);
     g.MenuReach();
     EXPECT_EQ(g.ply[kUser].Reach, -1);
     Click("9p");
     // The COM drew 7s, dropped it and declared riichi; the user's riichi took effect.
-    ASSERT_EQ(g.PlayState, 1);
+    ASSERT_EQ(g.PlayState, Phase::UserDraw);
     EXPECT_EQ(LastSute(kCom), T("7s"));
     EXPECT_EQ(g.ply[kUser].Reach, 2) << "first discard, no meld: double riichi";
     EXPECT_EQ(g.ply[kCom].Reach, -1);
@@ -84,7 +84,7 @@ TEST_F(TurnTest, DoubleRiichiIppatsuRonOnTheComsRiichiDiscard) {
 TEST_F(TurnTest, OwnDiscardOfAWaitForbidsRon) {
     Start(1, "123456789m11p56s4s", kComHand, "3z3z8p8p8s8s", "7s");
     Click("4s");
-    ASSERT_EQ(g.PlayState, 1);
+    ASSERT_EQ(g.PlayState, Phase::UserDraw);
     ASSERT_EQ(LastSute(kCom), T("7s"));
     EXPECT_EQ(g.CheckMenuAgari(), 2);
     const ActionFlags a = g.SetMenu();
@@ -92,20 +92,20 @@ TEST_F(TurnTest, OwnDiscardOfAWaitForbidsRon) {
     EXPECT_TRUE(a.f[1]) << "5-6-7 can still be called";
     g.MenuAgari();
     EXPECT_EQ(g.AgariSide, 0);
-    EXPECT_EQ(g.PlayState, 1);
+    EXPECT_EQ(g.PlayState, Phase::UserDraw);
     EXPECT_EQ(g.ply[kUser].TPiCnt, 13);
 }
 
 TEST_F(TurnTest, ChiiWithTwoRunsIsChosenByPointing) {
     Start(1, "3456m111222333p1z", kComHand, "3z3z8p8p8s8s", "4m");
     Click("1z");
-    ASSERT_EQ(g.PlayState, 1);
+    ASSERT_EQ(g.PlayState, Phase::UserDraw);
     ASSERT_EQ(LastSute(kCom), T("4m"));
     const ActionFlags a = g.SetMenu();
     EXPECT_TRUE(a.f[1]);
     EXPECT_FALSE(a.f[2]);
     g.MenuChii();
-    ASSERT_EQ(g.ChiiSelect, 1) << "3-4-5 and 4-5-6 are both possible";
+    ASSERT_TRUE(g.ChiiSelect) << "3-4-5 and 4-5-6 are both possible";
     const int six = g.chii.posOf[2];
     ASSERT_GT(six, 0);
     g.PlyPiMouseMove(six);
@@ -113,8 +113,8 @@ TEST_F(TurnTest, ChiiWithTwoRunsIsChosenByPointing) {
     g.PlyPiMouseDown(six, MouseButton::Left);
 
     const PlyDat& u = g.ply[kUser];
-    EXPECT_EQ(g.PlayState, 3);
-    EXPECT_EQ(g.ChiiSelect, 0);
+    EXPECT_EQ(g.PlayState, Phase::UserCallDiscard);
+    EXPECT_FALSE(g.ChiiSelect);
     ASSERT_EQ(u.MtCnt, 1);
     EXPECT_EQ(u.MtKind[1], kMtChii);
     EXPECT_EQ(u.MtPi[1], T("4m")) << "a chii is stored by its lowest tile";
@@ -141,7 +141,7 @@ TEST_F(TurnTest, ChiiChoiceByKeyboard) {
     EXPECT_EQ(g.CursorIdx, g.ply[kUser].TPiCnt) << "and wraps around";
     Click("1z");
     g.MenuChii();
-    ASSERT_EQ(g.ChiiSelect, 1);
+    ASSERT_TRUE(g.ChiiSelect);
     // From no choice, Right stops at the first tile of a group: 3m (offset -1, middle run).
     g.KeyDown(Key::Right);
     EXPECT_EQ(g.ply[kUser].TPi[g.CursorIdx], T("3m"));
@@ -155,7 +155,7 @@ TEST_F(TurnTest, ChiiChoiceByKeyboard) {
     g.KeyDown(Key::Enter);
     ASSERT_EQ(g.ply[kUser].MtCnt, 1);
     EXPECT_EQ(g.ply[kUser].MtPi[1], T("3m")) << "3-4-5 by its lowest tile";
-    EXPECT_EQ(g.PlayState, 3);
+    EXPECT_EQ(g.PlayState, Phase::UserCallDiscard);
 }
 
 TEST_F(TurnTest, ClosedKanRevealsKanDoraAndWinsOnTheReplacementTile) {
@@ -167,11 +167,11 @@ TEST_F(TurnTest, ClosedKanRevealsKanDoraAndWinsOnTheReplacementTile) {
     EXPECT_EQ(u.MtKind[1], kMtAnkan);
     EXPECT_EQ(u.NakiFlg, 0) << "a closed kan keeps the hand closed";
     EXPECT_EQ(g.ba.DoraOpen, 2);
-    EXPECT_EQ(g.PlayState, 1);
+    EXPECT_EQ(g.PlayState, Phase::UserDraw);
     EXPECT_EQ(u.Rinshan, 1);
     EXPECT_FALSE(g.SetMenu().Any()) << "nothing but the replacement draw";
     g.TableMouseDown(MouseButton::Left);
-    ASSERT_EQ(g.PlayState, 2);
+    ASSERT_EQ(g.PlayState, Phase::UserDiscard);
     EXPECT_EQ(u.Rinshan, 2);
     ASSERT_TRUE(g.SetMenu().f[5]);
     g.MenuAgari();
@@ -214,7 +214,7 @@ TEST_F(TurnTest, ComTsumoOnlyNeverRons) {
     Click("2s");
     EXPECT_EQ(g.AgariSide, 0);
     EXPECT_EQ(g.ply[kCom].SuteCnt, 1);
-    EXPECT_EQ(g.PlayState, 1);
+    EXPECT_EQ(g.PlayState, Phase::UserDraw);
 }
 
 TEST_F(TurnTest, KanWithoutKanDoraRevealsNothing) {
@@ -231,7 +231,7 @@ TEST_F(TurnTest, ExhaustiveDrawAfterThirtyFiveDraws) {
     ASSERT_EQ(g.ply[kCom].Reach, -1);
     int actions = 0;
     while (!Shown(view, WindowKind::Ryukyoku) && actions++ < 100) {
-        if (g.PlayState == 1) {
+        if (g.PlayState == Phase::UserDraw) {
             if (g.ba.TumoRes == 0) {
                 const ActionFlags a = g.SetMenu();
                 EXPECT_FALSE(a.f[1] || a.f[2] || a.f[3]) << "no call on the last discard";
@@ -240,7 +240,7 @@ TEST_F(TurnTest, ExhaustiveDrawAfterThirtyFiveDraws) {
             }
             g.TableMouseDown(MouseButton::Left);
         } else {
-            ASSERT_EQ(g.PlayState, 2);
+            ASSERT_EQ(g.PlayState, Phase::UserDiscard);
             g.PlyPiMouseDown(g.ply[kUser].TPiCnt, MouseButton::Left);
         }
     }
@@ -262,7 +262,7 @@ TEST_F(TurnTest, RiichiDiscardThatLeavesNoWaitIsRefused) {
     Click("9m");
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0], "☆☆ 警告 ☆☆|リーチできません");
-    EXPECT_EQ(g.PlayState, 2);
+    EXPECT_EQ(g.PlayState, Phase::UserDiscard);
     EXPECT_EQ(g.ply[kUser].TPiCnt, 14);
     g.MenuReach();
     EXPECT_EQ(g.ply[kUser].Reach, 0) << "リーチ解除";

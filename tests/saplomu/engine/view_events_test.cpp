@@ -36,7 +36,7 @@ TEST_F(ViewEvents, DealShowsBlocksThenTheSortedHandsTileByTileWithTheDealersFour
     EXPECT_EQ(steps, want);
     // After the animation the hands are drawn whole, the dealer's fourteenth tile shown.
     EXPECT_EQ(view.draws.back(), (DrawCall{DrawPart::ComHand, kCom, 0}));
-    EXPECT_EQ(g.dispMode[kUser], 3);
+    EXPECT_EQ(g.handShow[kUser], HandShow::Full);
     EXPECT_EQ(g.ply[kUser].TPi[1], T("1m")) << "sorted before the second pass";
 }
 
@@ -66,7 +66,7 @@ TEST_F(ViewEvents, ChiiIsChosenOnTheTileThatOpenedTheMenu) {
     // The mouse rests on 6m when the pop-up menu is opened there.
     g.PlyPiMouseMove(six);
     g.MenuChii();
-    ASSERT_EQ(g.ChiiSelect, 1);
+    ASSERT_TRUE(g.ChiiSelect);
     g.PlyPiMouseMove(six);
     EXPECT_EQ(g.chii.chosen, 3);
     EXPECT_TRUE(g.Highlighted(six));
@@ -75,7 +75,7 @@ TEST_F(ViewEvents, ChiiIsChosenOnTheTileThatOpenedTheMenu) {
     g.PlyPiMouseDown(six, MouseButton::Left);
     ASSERT_EQ(u.MtCnt, 1);
     EXPECT_EQ(u.MtPi[1], T("4m"));
-    EXPECT_EQ(g.PlayState, 3);
+    EXPECT_EQ(g.PlayState, Phase::UserCallDiscard);
 }
 
 TEST_F(ViewEvents, OneOfTwoKansIsChosenOnTheTileThatOpenedTheMenu) {
@@ -85,8 +85,8 @@ TEST_F(ViewEvents, OneOfTwoKansIsChosenOnTheTileThatOpenedTheMenu) {
     ASSERT_EQ(u.TPi[9], T("9p"));
     g.PlyPiMouseMove(9);
     g.MenuKan();
-    ASSERT_EQ(g.KanSelect, 1);
-    EXPECT_EQ(g.dispMode[kUser], 3) << "the drawn tile stays shown while choosing";
+    ASSERT_TRUE(g.KanSelect);
+    EXPECT_EQ(g.handShow[kUser], HandShow::Full) << "the drawn tile stays shown while choosing";
     g.PlyPiMouseMove(9);
     for (int i = 1; i <= u.TPiCnt; ++i) EXPECT_EQ(g.Highlighted(i), i >= 8 && i <= 11) << i;
     g.PlyPiMouseDown(9, MouseButton::Left);
@@ -94,7 +94,7 @@ TEST_F(ViewEvents, OneOfTwoKansIsChosenOnTheTileThatOpenedTheMenu) {
     ASSERT_EQ(u.MtCnt, 1);
     EXPECT_EQ(u.MtKind[1], kMtAnkan);
     EXPECT_EQ(u.MtPi[1], T("9p"));
-    EXPECT_EQ(g.PlayState, 1);
+    EXPECT_EQ(g.PlayState, Phase::UserDraw);
     EXPECT_EQ(u.Rinshan, 1);
 }
 
@@ -107,6 +107,76 @@ TEST_F(ViewEvents, KeyboardCursorIsTheHighlightOnTheUsersTurn) {
     EXPECT_FALSE(g.Highlighted(1));
     EXPECT_FALSE(g.Highlighted(0));
     EXPECT_FALSE(g.Highlighted(15));
+}
+
+// Once the keyboard has discarded, nothing stays lit while the COM plays.
+TEST_F(ViewEvents, NoTileLitWhileTheComPlays) {
+    Start(1, "123456789m11p56s9p", kComHand, "3z3z8p8p8s8s", "7s");
+    int comPauses = 0, lit = 0;
+    view.onPause = [&](double) {
+        if (!IsComPhase(g.PlayState)) return;
+        ++comPauses;
+        const TableModel t = g.Table();
+        for (int i = 1; i <= kHandMax; ++i) {
+            lit += g.Highlighted(i) || t.side[kUser].hand[i].look == TileLook::HandLit;
+        }
+    };
+    for (int i = 0; i < 3; ++i) g.KeyDown(Key::Right);
+    g.KeyDown(Key::Enter);
+    EXPECT_GT(comPauses, 0);
+    EXPECT_EQ(lit, 0);
+}
+
+// Choosing the riichi discard offers riichi (to withdraw it) and nothing else.
+TEST_F(ViewEvents, WhileChoosingTheRiichiDiscardOnlyRiichiIsOffered) {
+    Start(1, "1111m234p567p88s79s", kComHand, "3z3z8p8p9p9p", "8s");
+    ASSERT_TRUE(g.Choices().menu.f[3]) << "a closed kan is possible before the riichi";
+    g.MenuReach();
+    const ActionFlags m = g.Choices().menu;
+    EXPECT_TRUE(m.f[4]);
+    for (int item : {1, 2, 3, 5}) EXPECT_FALSE(m.f[item]) << "item " << item;
+    g.MenuKan();
+    EXPECT_EQ(g.ply[kUser].MtCnt, 0);
+}
+
+// The second click of a double click that comes while the COM plays asks for the
+// draw: made once the COM has played, unless its discard offers a call or a win.
+TEST_F(ViewEvents, DoubleClickDrawsAfterTheComUnlessItsDiscardOffersSomething) {
+    struct Case {
+        const char* what;
+        std::string_view draws;
+        bool drawn;
+    };
+    for (const Case& c :
+         {Case{"quiet discard", "5z6z", true}, Case{"chii and ron offered", "7s1z", false}}) {
+        SCOPED_TRACE(c.what);
+        view = CheckingView{};
+        view.Attach(&g);
+        Start(1, "123456789m11p56s9p", kComHand, "3z3z8p8p8s8s", c.draws);
+        int secondClicks = 0;
+        view.onPause = [&](double) {
+            if (!IsComPhase(g.PlayState) || secondClicks > 0) return;
+            ++secondClicks;
+            g.PlyPiDblClick(1);
+        };
+        int at = 0;
+        for (int i = 1; i <= g.ply[kUser].TPiCnt; ++i) {
+            if (g.ply[kUser].TPi[i] == T("9p")) at = i;
+        }
+        g.PlyPiMouseDown(at, MouseButton::Left);
+        view.onPause = nullptr;
+        EXPECT_EQ(secondClicks, 1);
+        EXPECT_EQ(g.ply[kUser].SuteCnt, 1);
+        EXPECT_EQ(g.ply[kCom].SuteCnt, 1);
+        if (c.drawn) {
+            EXPECT_EQ(g.PlayState, Phase::UserDiscard);
+            EXPECT_EQ(g.ply[kUser].TPi[14], T("6z"));
+        } else {
+            EXPECT_EQ(g.PlayState, Phase::UserDraw);
+            EXPECT_EQ(g.ply[kUser].TPiCnt, 13);
+        }
+        g.EndGame();
+    }
 }
 
 // No one can act on the table while a result window is open, and every change that
@@ -129,7 +199,7 @@ TEST(ViewState, UserCannotActWhileResultWindowsAreOpen) {
     view.onChanged = [&] {
         const PlyDat& u = g.ply[kUser];
         const int held = u.TPiCnt + 3 * u.MtCnt;
-        staleChanges += g.UserToAct() && held != (g.PlayState == 1 ? 13 : 14);
+        staleChanges += g.UserToAct() && held != (g.PlayState == Phase::UserDraw ? 13 : 14);
     };
     AutoPlayer user(g, 30);
     ASSERT_TRUE(user.PlayGame());
@@ -208,7 +278,8 @@ TEST_P(GameEnd, UnwindsAtOnceAndLeavesNoGame) {
     std::vector<WindowKind> windowsAfter;
     view.onPause = [&](double s) {
         if (ended) ++pausesAfter;
-        if (!ended && c.atPause > 0 && s == c.atPause && !(c.discardFirst && g.PlayState < 11)) {
+        if (!ended && c.atPause > 0 && s == c.atPause &&
+            !(c.discardFirst && !IsComPhase(g.PlayState))) {
             ended = true;
             g.EndGame();
         }
@@ -231,7 +302,7 @@ TEST_P(GameEnd, UnwindsAtOnceAndLeavesNoGame) {
     ASSERT_TRUE(ended);
     EXPECT_EQ(pausesAfter, 0);
     EXPECT_TRUE(windowsAfter.empty());
-    EXPECT_EQ(g.GameMode, 0);
+    EXPECT_EQ(g.GameMode, GameStage::None);
     EXPECT_FALSE(g.UserToAct());
     EXPECT_FALSE(g.Ending());
     EXPECT_EQ(g.hanchan.HanchanNo, 0) << "the running hanchan is not kept";

@@ -59,7 +59,7 @@ class WaitViewTest : public ScriptedHand {
 // 4 han 20 fu on a tsumo; two players share a tsumo like a ron).
 TEST_F(WaitViewTest, DiscardChoiceShowsTheValues) {
     Start(1, "123456789m11p56s9p", kComHand, "3z3z8p8p8s8s", "7s");
-    ASSERT_EQ(g.PlayState, 2);
+    ASSERT_EQ(g.PlayState, Phase::UserDiscard);
     const PlyDat& p = g.ply[kUser];
     const Dim<bool, kHandMax> ready = ReadyDiscards(g, kUser);
     for (int pos = 1; pos <= p.TPiCnt; ++pos) {
@@ -75,7 +75,7 @@ TEST_F(WaitViewTest, DiscardChoiceShowsTheValues) {
 TEST_F(WaitViewTest, OwnDiscardOfAWaitIsFuriten) {
     Start(1, "123456789m11p56s4s", kComHand, "3z3z8p8p8s8s", "7s");
     Click("4s");
-    ASSERT_EQ(g.PlayState, 1);
+    ASSERT_EQ(g.PlayState, Phase::UserDraw);
     EXPECT_TRUE(IsFuriten(g, kUser));
     // The COM's 7s is offered: it still counts as a tile to win on.
     EXPECT_WAITS(Waits(g, kUser), {{"4s", 3, WinBlock::Furiten, 0, kWins, 7700},
@@ -86,14 +86,14 @@ TEST_F(WaitViewTest, RiichiLetPassIsFuritenForTheRestOfTheHand) {
     Start(1, "123456789m11p56s9p", kComHand, "3z3z8p8p8s8s", "7s");
     g.MenuReach();
     Click("9p");
-    ASSERT_EQ(g.PlayState, 1);
+    ASSERT_EQ(g.PlayState, Phase::UserDraw);
     ASSERT_EQ(g.ply[kUser].Reach, 2);
     EXPECT_FALSE(IsFuriten(g, kUser));
     // ダブル立直, 一発, 平和, 一気通貫: a dealer's ハネ満 (a tsumo adds 門前清ツモ).
     EXPECT_WAITS(Waits(g, kUser),
                  {{"4s", 4, kWins, 18000, kWins, 18000}, {"7s", 4, kWins, 18000, kWins, 18000}});
     g.TableMouseDown(MouseButton::Left);  // lets the 7s pass and draws
-    ASSERT_EQ(g.PlayState, 2);
+    ASSERT_EQ(g.PlayState, Phase::UserDiscard);
     EXPECT_TRUE(IsFuriten(g, kUser));
     // After the discard: no 一発 but 門前清ツモ, still 6 han on a tsumo.
     EXPECT_WAITS(Waits(g, kUser), {{"4s", 4, WinBlock::Furiten, 0, kWins, 18000},
@@ -118,7 +118,7 @@ TEST_P(WaitViewKanTest, IndicatorsAndKanCountAsSeenAndKanDoraAddsAtOnce) {
                  {{"8s", 1, WinBlock::NoYaku, 0, kWins, 3900}});
     g.MenuKan();
     g.TableMouseDown(MouseButton::Left);
-    ASSERT_EQ(g.PlayState, 2);
+    ASSERT_EQ(g.PlayState, Phase::UserDiscard);
     ASSERT_EQ(g.ply[kUser].Rinshan, 2);
     EXPECT_EQ(SeenTiles(g, kUser)[T("1m")], 4);
     EXPECT_WAITS(Waits(g, kUser),

@@ -75,7 +75,7 @@ class AidsTest : public QObject {
             QVERIFY(t.Start(1, {"123456789m11p56s4s", kComHand, "3z3z8p8p8s8s", "7s"}));
             QCOMPARE(Drawn(Render(t.Table()), layout::kFuritenRect), 0);
             t.ClickTile("4s");
-            QVERIFY(QTest::qWaitFor([&] { return t.G().PlayState == 1; }));
+            QVERIFY(QTest::qWaitFor([&] { return t.G().PlayState == Phase::UserDraw; }));
             QCOMPARE(Drawn(Render(t.Table()), layout::kFuritenRect) > 0, on == 1);
         }
     }

@@ -1,5 +1,5 @@
-# Runs "saplomu --autoplay 1 --no-pause" in a fresh folder, then checks its win log
-# against the payments it printed.
+# Runs "saplomu --autoplay 1 --no-pause" in a fresh folder, then checks its win log (in
+# the watch folder) against the payments it printed.
 string(RANDOM LENGTH 12 suffix)
 set(WORK ${WORK}_${suffix})
 file(MAKE_DIRECTORY ${WORK})
@@ -13,7 +13,11 @@ execute_process(COMMAND ${SAPLOMU} --autoplay 1 --no-pause
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "saplomu --autoplay 1 --no-pause ended with ${rc}")
 endif()
-execute_process(COMMAND ${CHECK} ${WORK}/Saplomuアガリ.csv ${WORK}/paid.txt RESULT_VARIABLE rc)
+# A watched game keeps its log apart from the player's.
+if(EXISTS ${WORK}/Saplomuアガリ.csv)
+    message(FATAL_ERROR "watch mode wrote the player's own win log")
+endif()
+execute_process(COMMAND ${CHECK} ${WORK}/watch/Saplomuアガリ.csv ${WORK}/paid.txt RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the win log does not match what was paid")
 endif()

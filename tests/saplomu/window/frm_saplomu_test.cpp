@@ -3,6 +3,7 @@
 // riichi, then discards every tile it draws.
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTest>
 
@@ -75,14 +76,14 @@ class FrmSaplomuTest : public QObject {
         QCOMPARE(t.LabelText("lblTumoRes"), QStringLiteral("残り牌  35個"));
 
         t.ClickTile("9p");
-        QCOMPARE(t.G().PlayState, 1);
+        QCOMPARE(t.G().PlayState, Phase::UserDraw);
         // The user's discard went back to normal at the COM's draw; the COM's is marked.
         QCOMPARE(t.Table()->RiverPictures(kUser), std::vector<int>{1200 + t.Code("9p")});
         QCOMPARE(t.Table()->RiverPictures(kCom), std::vector<int>{2250 + t.Code("7s")});
         QCOMPARE(t.InstText(), QStringLiteral("｛チー、アガリ｝可能"));
 
         t.ClickTable();  // draws 1z
-        QCOMPARE(t.G().PlayState, 2);
+        QCOMPARE(t.G().PlayState, Phase::UserDiscard);
         QCOMPARE(PictureAt(t, kUser, 14), 1150 + t.Code("1z"));
         QCOMPARE(t.LabelText("lblTumoRes"), QStringLiteral("残り牌  33個"));
         t.Key(Qt::Key_Right);  // from the drawn tile around to the first
@@ -117,7 +118,7 @@ class FrmSaplomuTest : public QObject {
         for (int k = 0; k < 3; ++k) {
             QCOMPARE(t.Table()->MeldPicture(kUser, 1, k), 1250 + t.Code("4m") + k);
         }
-        QCOMPARE(t.G().PlayState, 3);
+        QCOMPARE(t.G().PlayState, Phase::UserCallDiscard);
         QVERIFY(t.Table()->RiverPictures(kCom).empty());  // the called tile left the river
         t.Shot(QStringLiteral("chii"));
     }
@@ -127,7 +128,7 @@ class FrmSaplomuTest : public QObject {
         QVERIFY(t.Start(1, {"3456m111222333p1z", kComHand, kIndicators, "4m"}));
         t.ClickTile("1z");
         t.PopUp([&] { t.Key(Qt::Key_Up); }, "mnuChii");
-        QCOMPARE(t.G().ChiiSelect, int16_t(1));
+        QVERIFY(t.G().ChiiSelect);
         t.Key(Qt::Key_Right);  // 3m: the middle run 3-4-5
         QCOMPARE(PictureAt(t, kUser, t.IndexOf("3m")), 1150 + t.Code("3m"));
         t.Key(Qt::Key_Return);
@@ -144,7 +145,7 @@ class FrmSaplomuTest : public QObject {
         const QStringList items = t.PopUp([&] { t.ClickTile("7s", Qt::RightButton); }, "mnuPon");
         QCOMPARE(items, (QStringList{QStringLiteral("ポ  ン"), QStringLiteral("アガリ(ロン)")}));
         const PlyDat& u = t.G().ply[kUser];
-        QCOMPARE(t.G().PlayState, 3);
+        QCOMPARE(t.G().PlayState, Phase::UserCallDiscard);
         QVERIFY2(t.G().ply[kCom].Reach > 0, "the call let the COM's riichi stand");
         for (int k = 0; k < 3; ++k) {
             QCOMPARE(t.Table()->MeldPicture(kUser, 1, k), 1250 + t.Code("7s"));
@@ -159,7 +160,7 @@ class FrmSaplomuTest : public QObject {
         QVERIFY(t.PopUp([&] { t.ClickTable(Qt::RightButton); }, nullptr)
                     .isEmpty());  // nothing is offered before the replacement draw
         t.ClickTable();
-        QCOMPARE(t.G().PlayState, 2);
+        QCOMPARE(t.G().PlayState, Phase::UserDiscard);
         QCOMPARE(u.Rinshan, int16_t(2));
         t.Shot(QStringLiteral("added_kan"));
     }
@@ -174,9 +175,9 @@ class FrmSaplomuTest : public QObject {
         const PlyDat& u = t.G().ply[kUser];
         QCOMPARE(u.MtKind[1], int16_t(kMtMinkan));
         QCOMPARE(u.NakiFlg, int16_t(1));
-        QCOMPARE(t.G().PlayState, 1);
+        QCOMPARE(t.G().PlayState, Phase::UserDraw);
         t.ClickTable();
-        QCOMPARE(t.G().PlayState, 2);
+        QCOMPARE(t.G().PlayState, Phase::UserDiscard);
         QCOMPARE(u.TPiCnt + 3 * u.MtCnt, 14);
     }
 
@@ -185,7 +186,7 @@ class FrmSaplomuTest : public QObject {
         QVERIFY(t.Start(1, {"1111m9999p567s11z3z", kComHand, kIndicators, ""}));
         const int nine = t.IndexOf("9p");
         t.PopUp([&] { t.Click(nine, Qt::RightButton); }, "mnuKan");
-        QCOMPARE(t.G().KanSelect, int16_t(1));
+        QVERIFY(t.G().KanSelect);
         QCOMPARE(t.InstText(), QStringLiteral("カンする牌を選んで下さい"));
         t.Hover(nine);
         for (int i = nine; i < nine + 4; ++i) QCOMPARE(PictureAt(t, kUser, i), 1150 + t.Code("9p"));
@@ -215,7 +216,7 @@ class FrmSaplomuTest : public QObject {
         bool uraShown = false, handShown = false;
         t.onWindow = [&](QDialog* d) {
             if (d->objectName() != QLatin1String("frmYaku")) return;
-            uraShown = t.W().scene().uraShown;
+            uraShown = t.G().Table().uraShown;
             handShown = PictureAt(t, kUser, 1) == 1200 + t.Code("1m");
             t.Shot(QStringLiteral("win"));
         };
@@ -225,7 +226,7 @@ class FrmSaplomuTest : public QObject {
         QVERIFY(uraShown);
         QVERIFY(handShown);
         // The dealer won: renchan with one honba.
-        QCOMPARE(t.G().GameMode, int16_t(2));
+        QCOMPARE(t.G().GameMode, GameStage::Playing);
         QCOMPARE(t.LabelText("lblTumiBoo"), QStringLiteral("ツミ棒  1本"));
         QCOMPARE(t.LabelText("lblPlyScore"), QStringLiteral("43000"));
         const auto log = winlog::ReadAgariLog(
@@ -276,7 +277,7 @@ class FrmSaplomuTest : public QObject {
         };
         t.ClickTile("9m");
         for (int n = 0; n < 100 && !t.seen.contains(QStringLiteral("frmRyukyoku")); ++n) {
-            if (t.G().PlayState == 1) {
+            if (t.G().PlayState == Phase::UserDraw) {
                 if (t.G().ba.TumoRes == 0) {
                     QVERIFY(t.PopUp([&] { t.ClickTable(Qt::RightButton); }, nullptr).isEmpty());
                 }
@@ -298,13 +299,13 @@ class FrmSaplomuTest : public QObject {
             t.Start(1, {"123456789m11p56s9p", kComHand, kIndicators, LastTileDraws("7s"), "2s5s"}));
         t.ClickTile("9p");
         while (t.G().ba.TumoRes > 0) {
-            if (t.G().PlayState == 1) {
+            if (t.G().PlayState == Phase::UserDraw) {
                 t.ClickTable();
             } else {
                 t.Click(t.G().ply[kUser].TPiCnt);
             }
         }
-        QCOMPARE(t.G().PlayState, 1);
+        QCOMPARE(t.G().PlayState, Phase::UserDraw);
         QCOMPARE(t.G().ply[kCom].SutePi[t.G().ply[kCom].SuteCnt], t.Code("7s"));
         const QStringList items = t.PopUp([&] { t.ClickTable(Qt::RightButton); }, "mnuAgari");
         QCOMPARE(items, QStringList{QStringLiteral("アガリ(ロン)")});  // no call on the last tile
@@ -327,7 +328,7 @@ class FrmSaplomuTest : public QObject {
         QCOMPARE(told(), 1);
         QVERIFY(t.seen.contains(QStringLiteral("frmYaku")));
         QVERIFY(std::filesystem::is_directory(log));
-        QCOMPARE(t.G().GameMode, int16_t(2));
+        QCOMPARE(t.G().GameMode, GameStage::Playing);
     }
 
     void noHintWhenInstructIsOff() {
@@ -344,12 +345,13 @@ class FrmSaplomuTest : public QObject {
     void aHanchanPlayedByClicksReachesItsResult() {
         TableDriver t;
         t.W().findChild<QAction*>(QStringLiteral("mnuFileStart"))->trigger();
-        QVERIFY(QTest::qWaitFor([&] { return t.G().GameMode == 2 && !t.W().Busy(); }));
+        QVERIFY(
+            QTest::qWaitFor([&] { return t.G().GameMode == GameStage::Playing && !t.W().Busy(); }));
         QVERIFY(!t.W().findChild<QAction*>(QStringLiteral("mnuFileStart"))->isEnabled());
         for (int n = 0; n < 5000 && !t.seen.contains(QStringLiteral("frmKiroku")); ++n) {
             if (t.InstText().contains(QStringLiteral("アガリ"))) {
                 t.PopUp([&] { t.ClickTable(Qt::RightButton); }, "mnuAgari");
-            } else if (t.G().PlayState == 1) {
+            } else if (t.G().PlayState == Phase::UserDraw) {
                 t.ClickTable();
             } else {
                 t.Click(t.G().ply[kUser].TPiCnt);
@@ -379,7 +381,7 @@ class FrmSaplomuTest : public QObject {
         t.PopUp([&] { t.Key(Qt::Key_Up); }, "mnuAgari");
         QCOMPARE(t.seen, (QStringList{QStringLiteral("frmYaku"),
                                       QStringLiteral("    麻雀ゲームを終了しますか？")}));
-        QCOMPARE(t.G().GameMode, int16_t(0));
+        QCOMPARE(t.G().GameMode, GameStage::None);
         QVERIFY(!t.W().isVisible());
         // The win was logged before its windows; nothing else was written.
         const auto log = winlog::ReadAgariLog(
@@ -392,11 +394,23 @@ class FrmSaplomuTest : public QObject {
     void inputDuringTheComsTurnIsDroppedAndClosingEndsTheGame() {
         TableDriver t(true);
         QVERIFY(t.Start(1, {"123456789m11p56s9p", kComHand, kIndicators, "7s1z"}));
-        QTimer::singleShot(60, [&] { t.Click(1); });
-        QTimer::singleShot(120, [&] { t.Key(Qt::Key_Return); });
+        // A click and a key as soon as the COM is to play.
+        bool sent = false;
+        QTimer during;
+        during.setInterval(5);
+        QObject::connect(&during, &QTimer::timeout, [&] {
+            if (sent || !IsComPhase(t.G().PlayState)) return;
+            sent = true;
+            t.Click(1);
+            t.Key(Qt::Key_Return);
+        });
+        during.start();
         t.ClickTile("9p");
-        QTest::qWait(100);
-        QCOMPARE(t.G().PlayState, 1);
+        during.stop();
+        QVERIFY(sent);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(t.G().PlayState, Phase::UserDraw);
         QCOMPARE(t.G().ply[kUser].TPiCnt, int16_t(13));  // no draw from a dropped click
         QCOMPARE(t.G().ply[kUser].SuteCnt, int16_t(1));
 
@@ -405,16 +419,58 @@ class FrmSaplomuTest : public QObject {
         QTimer closer;
         closer.setInterval(5);
         QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (t.G().PlayState != 12) return;
+            if (t.G().PlayState != Phase::ComDiscard) return;
             closer.stop();
             t.W().close();
         });
         closer.start();
         t.ClickTile("1z");
         QVERIFY(t.seen.contains(QStringLiteral("    麻雀ゲームを終了しますか？")));
-        QCOMPARE(t.G().GameMode, int16_t(0));
+        QCOMPARE(t.G().GameMode, GameStage::None);
         QCOMPARE(t.G().ply[kCom].SuteCnt, int16_t(1));  // the COM's turn stopped
         QVERIFY(!t.W().isVisible());
+    }
+
+    // A double click on a tile to discard is one gesture: the tile goes, and once the
+    // COM has played the next tile is drawn, unless the COM's discard offers a call or a
+    // win. The clicks are sent one after the other, each once the last was handled.
+    void doubleClickDiscardsAndDraws_data() {
+        QTest::addColumn<QString>("draws");
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("quiet discard: drawn") << "5z6z" << true << QString();
+        QTest::newRow("chii and ron offered: waits")
+            << "7s1z" << false << QStringLiteral("｛チー、アガリ｝可能");
+    }
+    void doubleClickDiscardsAndDraws() {
+        QFETCH(QString, draws);
+        QFETCH(bool, drawn);
+        QFETCH(QString, hint);
+        TableDriver t(true);
+        const std::string d = draws.toStdString();
+        QVERIFY(t.Start(1, {"123456789m11p56s9p", kComHand, kIndicators, d}));
+        const QPointF at = t.Table()->HandCentre(t.IndexOf("9p"));
+        const QPointF global = t.Table()->mapToGlobal(at);
+        const auto post = [&](QEvent::Type type, Qt::MouseButtons held) {
+            QMouseEvent e(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(t.Table(), &e);
+        };
+        post(QEvent::MouseButtonPress, Qt::LeftButton);
+        post(QEvent::MouseButtonRelease, Qt::NoButton);
+        post(QEvent::MouseButtonPress, Qt::LeftButton);
+        post(QEvent::MouseButtonDblClick, Qt::LeftButton);
+        post(QEvent::MouseButtonRelease, Qt::NoButton);
+        QVERIFY(QTest::qWaitFor([&] { return t.G().ply[kCom].SuteCnt == 1 && !t.W().Busy(); }));
+        QCOMPARE(t.G().ply[kUser].SuteCnt, int16_t(1));  // one discard, not two
+        QCOMPARE(t.G().ply[kUser].SutePi[1], t.Code("9p"));
+        if (drawn) {
+            QCOMPARE(t.G().PlayState, Phase::UserDiscard);
+            QCOMPARE(t.G().ply[kUser].TPi[14], t.Code("6z"));
+        } else {
+            QCOMPARE(t.G().PlayState, Phase::UserDraw);
+            QCOMPARE(t.G().ply[kUser].TPiCnt, int16_t(13));
+            QCOMPARE(t.InstText(), hint);
+        }
     }
 
     // Watch mode runs the five hanchan with their result windows and the totals.
@@ -422,7 +478,8 @@ class FrmSaplomuTest : public QObject {
         TableDriver t(false, WatchOptions{1, true});
         QVERIFY(
             QTest::qWaitFor([&] { return t.seen.contains(QStringLiteral("frmSougou")); }, 120000));
-        QVERIFY(QTest::qWaitFor([&] { return t.G().GameMode == 0 && !t.W().Busy(); }));
+        QVERIFY(
+            QTest::qWaitFor([&] { return t.G().GameMode == GameStage::None && !t.W().Busy(); }));
         QCOMPARE(t.seen.count(QStringLiteral("frmResult")), 5);
         QCOMPARE(t.seen.count(QStringLiteral("frmKiroku")), 5);
         QCOMPARE(t.G().hanchan.HanchanNo, int16_t(5));

@@ -48,6 +48,7 @@ void TableDriver::Poll() {
         return;
     }
     QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) modal = w_->OpenWindow();  // result windows are not modal
     if (modal == nullptr || !modal->isVisible()) return;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
@@ -95,7 +96,7 @@ bool TableDriver::Start(int firstOya, const testing::WallScript& wall) {
     script_.walls.push_back(*built);
     G().script = &script_;
     w_->findChild<QAction*>(QStringLiteral("mnuFileStart"))->trigger();
-    return QTest::qWaitFor([this] { return G().GameMode != 0 && !w_->Busy(); });
+    return QTest::qWaitFor([this] { return G().GameMode != GameStage::None && !w_->Busy(); });
 }
 
 PiCode TableDriver::Code(std::string_view tile) {
