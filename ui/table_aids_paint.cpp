@@ -1,5 +1,6 @@
 #include "table_aids_paint.h"
 
+#include <QHash>
 #include <QPainterPath>
 
 #include "pictures.h"
@@ -12,6 +13,17 @@ const QColor kPanelEdge(170, 140, 70);
 const QColor kWinText(0, 90, 30);
 const QColor kBlockText(170, 40, 30);
 const QColor kGold(230, 180, 40);
+
+// The panel's tile pictures, drawn once per tile, size and scale: a repaint of the table
+// must not draw the vector faces again.
+const QPixmap& PanelTile(core::PiCode pi, QSize size, qreal dpr) {
+    static QHash<qint64, QPixmap> cache;
+    const qint64 key = (qint64{pi} << 40) | (qint64{size.width()} << 28) |
+                       (qint64{size.height()} << 16) | qint64(dpr * 100);
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.insert(key, Picture(1100 + pi, size, dpr));
+    return *it;
+}
 
 QString ValueText(const core::WinValue& v) {
     if (!v.Wins()) {
@@ -56,7 +68,7 @@ void PaintWaitsPanel(QPainter& p, const QRect& area, const core::WaitList& waits
     int x = box.x() + titleW + 4;
     for (const core::WaitTile& w : waits) {
         const QRect tile(x, box.y() + 4, tileW, tileH);
-        p.drawPixmap(tile, Picture(1100 + w.Pi, tile.size(), dpr));
+        p.drawPixmap(tile, PanelTile(w.Pi, tile.size(), dpr));
         const bool none = w.Unseen == 0;
         p.setPen(none ? kBlockText : QColor(40, 40, 40));
         const int tx = tile.right() + 3;
