@@ -39,11 +39,51 @@ void Line(QPainter& p, const QRect& r, const QString& label, const core::WinValu
     p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, label + " " + ValueText(v));
 }
 
+// Draws through a picture kept per key, size and scale: the table repaints often (every
+// step of the computer's play), and text and antialiased shapes are dear to draw.
+template <class F>
+void DrawCached(QPainter& p, const QRect& bounds, const QString& key, F&& paint) {
+    static QHash<QString, QPixmap> cache;
+    if (cache.size() > 512) cache.clear();
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QString k =
+        key + QStringLiteral("|%1x%2@%3").arg(bounds.width()).arg(bounds.height()).arg(dpr);
+    auto it = cache.constFind(k);
+    if (it == cache.constEnd()) {
+        QPixmap pm(bounds.size() * dpr);
+        pm.setDevicePixelRatio(dpr);
+        pm.fill(Qt::transparent);
+        QPainter q(&pm);
+        q.setFont(p.font());
+        q.translate(-bounds.topLeft());
+        paint(q);
+        q.end();
+        it = cache.insert(k, pm);
+    }
+    p.drawPixmap(bounds.topLeft(), *it);
+}
+
+QString WaitsKey(const core::WaitList& waits, const QString& title) {
+    QString k = title;
+    auto value = [&k](const core::WinValue& v) {
+        k += QStringLiteral(",%1.%2.%3.%4")
+                 .arg(static_cast<int>(v.Block))
+                 .arg(v.Han)
+                 .arg(v.Yakuman)
+                 .arg(v.Points);
+    };
+    for (const core::WaitTile& t : waits) {
+        k += QStringLiteral(";%1.%2").arg(t.Pi).arg(t.Unseen);
+        value(t.Ron);
+        value(t.Tumo);
+    }
+    return k;
+}
+
 }  // namespace
 
-void PaintWaitsPanel(QPainter& p, const QRect& area, const core::WaitList& waits,
-                     const QString& title) {
-    if (!waits.Ready()) return;
+static void PaintWaitsPanelBody(QPainter& p, const QRect& area, const core::WaitList& waits,
+                                const QString& title) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QFont f = p.font();
@@ -91,7 +131,7 @@ void PaintWaitsPanel(QPainter& p, const QRect& area, const core::WaitList& waits
     p.restore();
 }
 
-void PaintKeepsReadyMark(QPainter& p, const QRect& tile) {
+static void PaintKeepsReadyMarkBody(QPainter& p, const QRect& tile) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const qreal cx = tile.center().x() + 0.5, top = tile.y() - 6;
@@ -104,7 +144,7 @@ void PaintKeepsReadyMark(QPainter& p, const QRect& tile) {
     p.restore();
 }
 
-void PaintFuritenMark(QPainter& p, const QRect& area) {
+static void PaintFuritenMarkBody(QPainter& p, const QRect& area) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(200, 40, 30), 1.5));
@@ -119,7 +159,7 @@ void PaintFuritenMark(QPainter& p, const QRect& area) {
     p.restore();
 }
 
-void PaintDoraMark(QPainter& p, const QRect& tile) {
+static void PaintDoraMarkBody(QPainter& p, const QRect& tile) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const qreal s = std::min(tile.width(), tile.height()) * 0.28;
@@ -135,7 +175,7 @@ void PaintDoraMark(QPainter& p, const QRect& tile) {
     p.restore();
 }
 
-void PaintTurnGlow(QPainter& p, const QRect& area) {
+static void PaintTurnGlowBody(QPainter& p, const QRect& area) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
@@ -146,7 +186,7 @@ void PaintTurnGlow(QPainter& p, const QRect& area) {
     p.restore();
 }
 
-void PaintLastDiscardMark(QPainter& p, const QRect& tile) {
+static void PaintLastDiscardMarkBody(QPainter& p, const QRect& tile) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(255, 140, 0), 2));
@@ -155,7 +195,7 @@ void PaintLastDiscardMark(QPainter& p, const QRect& tile) {
     p.restore();
 }
 
-void PaintDealerMark(QPainter& p, const QRect& area) {
+static void PaintDealerMarkBody(QPainter& p, const QRect& area) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(255, 240, 220), 1));
@@ -170,7 +210,7 @@ void PaintDealerMark(QPainter& p, const QRect& area) {
     p.restore();
 }
 
-void PaintPrompt(QPainter& p, const QRect& area, const QString& text) {
+static void PaintPromptBody(QPainter& p, const QRect& area, const QString& text) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(kPanelEdge, 1));
@@ -182,6 +222,51 @@ void PaintPrompt(QPainter& p, const QRect& area, const QString& text) {
     p.setPen(QColor(0, 0, 150));
     p.drawText(area, Qt::AlignCenter, text);
     p.restore();
+}
+
+void PaintWaitsPanel(QPainter& p, const QRect& area, const core::WaitList& waits,
+                     const QString& title) {
+    if (!waits.Ready()) return;
+    DrawCached(p, area, WaitsKey(waits, title),
+               [&](QPainter& q) { PaintWaitsPanelBody(q, area, waits, title); });
+}
+
+void PaintKeepsReadyMark(QPainter& p, const QRect& tile) {
+    const QRect bounds(tile.center().x() - 6, tile.y() - 7, 13, 7);
+    DrawCached(p, bounds, QStringLiteral("ready%1").arg(tile.width() % 2),
+               [&](QPainter& q) { PaintKeepsReadyMarkBody(q, tile); });
+}
+
+void PaintFuritenMark(QPainter& p, const QRect& area) {
+    DrawCached(p, area, QStringLiteral("furiten"),
+               [&](QPainter& q) { PaintFuritenMarkBody(q, area); });
+}
+
+void PaintDoraMark(QPainter& p, const QRect& tile) {
+    const int s = std::min(tile.width(), tile.height()) / 2;
+    const QRect bounds(tile.right() - s, tile.top() - 1, s + 3, s + 2);
+    DrawCached(p, bounds, QStringLiteral("dora%1x%2").arg(tile.width()).arg(tile.height()),
+               [&](QPainter& q) { PaintDoraMarkBody(q, tile); });
+}
+
+void PaintTurnGlow(QPainter& p, const QRect& area) {
+    DrawCached(p, area.adjusted(-6, -6, 6, 6), QStringLiteral("glow"),
+               [&](QPainter& q) { PaintTurnGlowBody(q, area); });
+}
+
+void PaintLastDiscardMark(QPainter& p, const QRect& tile) {
+    DrawCached(p, tile.adjusted(-2, -2, 2, 2), QStringLiteral("last"),
+               [&](QPainter& q) { PaintLastDiscardMarkBody(q, tile); });
+}
+
+void PaintDealerMark(QPainter& p, const QRect& area) {
+    DrawCached(p, area, QStringLiteral("dealer"),
+               [&](QPainter& q) { PaintDealerMarkBody(q, area); });
+}
+
+void PaintPrompt(QPainter& p, const QRect& area, const QString& text) {
+    DrawCached(p, area, QStringLiteral("prompt") + text,
+               [&](QPainter& q) { PaintPromptBody(q, area, text); });
 }
 
 }  // namespace ui
