@@ -1,7 +1,7 @@
 #!/bin/sh
 # Makes the README's pictures from the programs' real windows, offscreen and at scale 1:
 # Dravelo's result view, the Quorint and Saplomu tables in the middle of a hand, each
-# played to that state on a fixed seed. Builds nothing: it runs the driver of an
+# played to that state on a fixed seed, and the games' learning aids on scripted hands. Builds nothing: it runs the driver of an
 # existing build (build/, or the folder in $BUILD_DIR). With WORKDIR the programs run
 # there and leave the files they wrote (settings, log headers) for a look.
 #   scripts/screenshots.sh [OUTDIR [WORKDIR]]     (OUTDIR default docs/images)
@@ -14,4 +14,9 @@ if [ ! -x "$driver" ]; then
     echo "$driver is missing: build first (scripts/build.sh)" >&2
     exit 1
 fi
-QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1 exec "$driver" "$out" ${2:+"$2"}
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1 "$driver" "$out" ${2:+"$2"}
+# The games' learning aids on scripted hands.
+aids="$build/tools/screenshots/suite-aids-screenshots"
+if [ -x "$aids" ]; then
+    QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1 exec "$aids" "$out"
+fi

@@ -20,11 +20,25 @@ FrmEnv::FrmEnv(QWidget* parent, const Game& game)
                                      set_.PiColor == 1 ? 1 : 0);
     fraManage->setEnabled(editable_);
     fraPiColor->setEnabled(editable_);
+    auto* fraAids = new QGroupBox(QStringLiteral("表示"), this);
+    fraAids->setObjectName(QStringLiteral("fraAids"));
+    auto* al = new QVBoxLayout(fraAids);
+    auto aid = [&](const char* name, const QString& caption, int16_t value) {
+        auto* chk = new QCheckBox(caption, fraAids);
+        chk->setObjectName(QLatin1String(name));
+        chk->setChecked(value == 1);
+        al->addWidget(chk);
+        return chk;
+    };
+    chkShowWaits = aid("chkShowWaits", QStringLiteral("待ち表示"), set_.ShowWaits);
+    chkShowFuriten = aid("chkShowFuriten", QStringLiteral("フリテン表示"), set_.ShowFuriten);
+    chkShowDora = aid("chkShowDora", QStringLiteral("ドラ表示"), set_.ShowDora);
     auto* cmdClose = AddCloseButton();
     cmdClose->setDefault(true);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(fraManage);
     lay->addWidget(fraPiColor);
+    lay->addWidget(fraAids);
     lay->addWidget(cmdClose, 0, Qt::AlignHCenter);
     setMinimumWidth(200);
     connect(cmdClose, &QPushButton::clicked, this, [this] {
@@ -32,6 +46,9 @@ FrmEnv::FrmEnv(QWidget* parent, const Game& game)
             set_.RecManage = static_cast<int16_t>(fraManage->Selected());
             set_.PiColor = static_cast<int16_t>(fraPiColor->Selected());
         }
+        set_.ShowWaits = chkShowWaits->isChecked() ? 1 : 0;
+        set_.ShowFuriten = chkShowFuriten->isChecked() ? 1 : 0;
+        set_.ShowDora = chkShowDora->isChecked() ? 1 : 0;
         accept();
     });
     FixSizeToLayout();
@@ -39,9 +56,19 @@ FrmEnv::FrmEnv(QWidget* parent, const Game& game)
 
 void RunFrmEnv(QWidget* parent, Game& game) {
     FrmEnv dlg(parent, game);
-    if (dlg.exec() != QDialog::Accepted || !dlg.Editable() || !SettingsEditable(game)) return;
-    game.Set.RecManage = dlg.settings().RecManage;
-    game.Set.PiColor = dlg.settings().PiColor;
+    if (dlg.exec() != QDialog::Accepted) return;
+    const Settings& d = dlg.settings();
+    const bool aids = d.ShowWaits != game.Set.ShowWaits || d.ShowFuriten != game.Set.ShowFuriten ||
+                      d.ShowDora != game.Set.ShowDora;
+    const bool rest = dlg.Editable() && SettingsEditable(game);
+    if (!aids && !rest) return;
+    game.Set.ShowWaits = d.ShowWaits;
+    game.Set.ShowFuriten = d.ShowFuriten;
+    game.Set.ShowDora = d.ShowDora;
+    if (rest) {
+        game.Set.RecManage = d.RecManage;
+        game.Set.PiColor = d.PiColor;
+    }
     game.Files.WriteIniFile(game.Set);  // a failure is told by the write warning
 }
 

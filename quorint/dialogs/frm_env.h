@@ -1,9 +1,14 @@
-// frmEnv (環境設定): record-file mode and tile colour.
+// frmEnv (環境設定): record-file mode, tile colour and the learning aids (待ち表示,
+// フリテン表示, ドラ表示).
 // Open: `quorint::RunFrmEnv(mainWindow, game)` shows it modally; when no game runs
 // "閉じる" stores `RecManage` and `PiColor` in `game.Set` and writes "quorint.ini"
 // (the caller repaints the table for a new tile colour); during a game both frames are
-// disabled and closing changes and writes nothing. The class alone reads the game.
+// disabled. The learning aids may change at any time; closing stores them and writes the
+// file when they changed. The class alone reads the game.
 #pragma once
+
+#include <QCheckBox>
+#include <QGroupBox>
 
 #include "game.h"
 #include "ui/fixed_dialog.h"
@@ -23,6 +28,9 @@ class FrmEnv : public ui::FixedDialog {
     bool editable_;
     ui::OptionFrame* fraManage = nullptr;
     ui::OptionFrame* fraPiColor = nullptr;
+    QCheckBox* chkShowWaits = nullptr;
+    QCheckBox* chkShowFuriten = nullptr;
+    QCheckBox* chkShowDora = nullptr;
 };
 
 void RunFrmEnv(QWidget* parent, Game& game);

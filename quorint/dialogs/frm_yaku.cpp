@@ -8,6 +8,7 @@
 #include "game_records.h"
 #include "game_texts.h"
 #include "seat.h"
+#include "ui/pictures.h"
 
 namespace quorint {
 namespace {
@@ -24,6 +25,24 @@ QLabel* ColumnLabel(QWidget* parent, const char* name, const QString& text) {
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setTextFormat(Qt::PlainText);
     return l;
+}
+
+// A row of indicator tiles after a caption, at the table's tile size.
+QHBoxLayout* IndicatorRow(QWidget* parent, const char* name, const QString& caption,
+                          const std::vector<PiCode>& tiles) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    auto* l = new QLabel(caption, parent);
+    l->setMinimumWidth(96);
+    row->addWidget(l);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        auto* img = new QLabel(parent);
+        img->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(i + 1));
+        img->setPixmap(ui::Picture(1100 + tiles[i], QSize(32, 40), parent->devicePixelRatioF()));
+        row->addWidget(img);
+    }
+    row->addStretch();
+    return row;
 }
 
 }  // namespace
@@ -97,6 +116,17 @@ FrmYaku::FrmYaku(QWidget* parent, const Game& game) : ui::FixedDialog(parent, Ya
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(20, 16, 20, 12);
     lay->addLayout(cols);
+    // A riichi win: the ura-dora turned up on the table are repeated here, since this
+    // window covers the dead wall.
+    const int w = game.Agari.AgariHNo;
+    if (w >= 1 && w <= 4 && game.Agari.AgariKind != kNagasi && game.Ply[w].Reach == 2) {
+        std::vector<PiCode> dora, ura;
+        for (int k = 1; k <= game.Ba.DoraCnt; ++k) dora.push_back(game.Ba.WanPi[3 + 2 * k].Pi);
+        for (int k = 1; k <= game.Ba.UraCnt; ++k) ura.push_back(game.Ba.WanPi[4 + 2 * k].Pi);
+        lay->addSpacing(8);
+        lay->addLayout(IndicatorRow(this, "imgDora", QStringLiteral("ドラ表示牌"), dora));
+        lay->addLayout(IndicatorRow(this, "imgUra", QStringLiteral("裏ドラ表示牌"), ura));
+    }
     lay->addStretch();
     lay->addWidget(cmdClose, 0, Qt::AlignHCenter);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);

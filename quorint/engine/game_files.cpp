@@ -31,7 +31,9 @@ void GameFiles::ReadIniFile(Settings& s) const {
     for (int i = 1; i <= 4; ++i) {
         if (auto v = reader->ReadStr()) r.PlyName[i] = *v;
     }
-    for (int16_t* f : {&r.SiaiSum, &r.GameSpeed, &r.RecManage, &r.PiColor}) {
+    // An older file ends before the learning aids: they keep their defaults.
+    for (int16_t* f : {&r.SiaiSum, &r.GameSpeed, &r.RecManage, &r.PiColor, &r.ShowWaits,
+                       &r.ShowFuriten, &r.ShowDora}) {
         if (auto v = reader->ReadNum<int16_t>()) *f = *v;
     }
     if (SettingsValid(r)) s = r;
@@ -57,7 +59,9 @@ void GameFiles::WriteIniFile(const Settings& s) {
     textfile::TextWriter w;
     for (int i = 1; i <= 10; ++i) w.Num(s.RuleOpt[i]).EndLine();
     for (int i = 1; i <= 4; ++i) w.Str(s.PlyName[i]).EndLine();
-    for (int16_t v : {s.SiaiSum, s.GameSpeed, s.RecManage, s.PiColor}) w.Num(v).EndLine();
+    for (int16_t v :
+         {s.SiaiSum, s.GameSpeed, s.RecManage, s.PiColor, s.ShowWaits, s.ShowFuriten, s.ShowDora})
+        w.Num(v).EndLine();
     const auto path = PathOf(kIniFile);
     Count(textfile::KeepUnreadable(path, textfile::BackupPathOf(path)) && w.Save(path));
 }

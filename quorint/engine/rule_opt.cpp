@@ -12,6 +12,9 @@ void SetDefaultIni(Settings& s) {
     s.GameSpeed = 0;
     s.RecManage = 0;
     s.PiColor = 0;
+    s.ShowWaits = 1;
+    s.ShowFuriten = 1;
+    s.ShowDora = 1;
 }
 
 bool SettingsValid(const Settings& s) {
@@ -21,7 +24,8 @@ bool SettingsValid(const Settings& s) {
     // The user's name becomes part of a record file's name.
     if (!s.PlyName[1].empty() && !PlayerNameValid(s.PlyName[1])) return false;
     if (s.SiaiSum < 1 || s.SiaiSum > 5) return false;
-    for (int16_t v : {s.GameSpeed, s.RecManage, s.PiColor}) {
+    for (int16_t v :
+         {s.GameSpeed, s.RecManage, s.PiColor, s.ShowWaits, s.ShowFuriten, s.ShowDora}) {
         if (v < 0 || v > 1) return false;
     }
     return true;

@@ -30,6 +30,11 @@ struct Settings {
     int16_t GameSpeed = 0;
     int16_t RecManage = 0;
     int16_t PiColor = 0;
+    // Learning aids, stored after the values above: the waits panel with the marks
+    // over the discards that keep a ready hand, the "フリテン" mark, the dora markers.
+    int16_t ShowWaits = 1;
+    int16_t ShowFuriten = 1;
+    int16_t ShowDora = 1;
 
     int Rule(int no) const { return RuleOpt[no]; }
 };

@@ -83,6 +83,11 @@ QRect SeatWindRect(int seat) {
     }
 }
 
+QRect DealerMarkRect(int seat) {
+    static constexpr QPoint kAt[5] = {{}, {255, 352}, {419, 215}, {323, 178}, {160, 215}};
+    return {kAt[seat], QSize(14, 14)};
+}
+
 QRect NameRect(int seat) {
     switch (seat) {
         case 1:

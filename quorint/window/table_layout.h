@@ -10,7 +10,13 @@ namespace quorint {
 
 inline constexpr int kTableWidth = 592;
 inline constexpr int kTableHeight = 544;
-inline constexpr int kIndicateTop = 548;
+// The learning aids' strip right under the user's hand: the waits panel, the "フリテン"
+// mark and the prompt that a discard is due.
+inline constexpr int kAidsTop = kTableHeight + 4;
+inline constexpr int kAidsHeight = 44;
+inline constexpr QRect kWaitsRect{8, kAidsTop, 500, kAidsHeight};
+inline constexpr QRect kFuritenRect{514, kAidsTop + 10, 70, 24};
+inline constexpr int kIndicateTop = kAidsTop + kAidsHeight + 4;
 inline constexpr int kIndicateHeight = 22;
 inline constexpr int kViewHeight = kIndicateTop + kIndicateHeight + 2;
 
@@ -45,6 +51,8 @@ QRect RiichiStickRect(int seat);
 QRect BalloonRect(int seat);
 QRect DealerMarkerRect(int seat);
 QRect SeatWindRect(int seat);
+// The current dealer's mark beside the seat wind (the 起家 marker keeps the starting dealer).
+QRect DealerMarkRect(int seat);
 QRect NameRect(int seat);
 QRect ScoreRect(int seat);
 inline constexpr QRect kIndicateRect{0, kIndicateTop, kTableWidth, kIndicateHeight};

@@ -3,8 +3,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "core/notation.h"
 #include "quorint/dialogs/dialog_text.h"
 #include "table_layout.h"
+#include "ui/table_aids_paint.h"
+#include "wait_view.h"
 
 namespace quorint {
 namespace {
@@ -40,7 +43,8 @@ TableView::TableView(QWidget* parent, std::function<TableModel()> model)
 }
 
 void TableView::Draw(QPainter& p, int number, const QRect& r) {
-    p.drawPixmap(r, cache_.Get(number, devicePixelRatioF()));
+    // The painter's device: a picture of the table may be drawn at another scale.
+    p.drawPixmap(r, cache_.Get(number, p.device()->devicePixelRatioF()));
 }
 
 int TableView::HandPicture(const TableModel& m, int seat, const HandTile& t) {
@@ -58,6 +62,8 @@ int TableView::HandPicture(const TableModel& m, int seat, const HandTile& t) {
 
 void TableView::paintEvent(QPaintEvent*) {
     const TableModel m = model_();
+    // A replay has no game behind it, and no aids.
+    const TableAids a = game_ ? Aids(*game_) : TableAids{};
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.fillRect(rect(), kFelt);
@@ -66,10 +72,10 @@ void TableView::paintEvent(QPaintEvent*) {
     if (m.Centre) PaintCentre(p, m);
     if (m.WallShown) PaintWall(p, m);
     for (int s = 1; s <= 4; ++s) {
-        PaintRiver(p, s, m.Seat[s]);
+        PaintRiver(p, s, m.Seat[s], a);
         if (!m.Seat[s].Hand.empty()) {
-            PaintHand(p, m, s);
-            PaintMelds(p, m, s);
+            PaintHand(p, m, s, a);
+            PaintMelds(p, m, s, a);
         }
     }
     for (int s = 1; s <= 4; ++s) {
@@ -79,7 +85,46 @@ void TableView::paintEvent(QPaintEvent*) {
         const int k = static_cast<int>(m.Seat[s].Speech);
         if (k != 0) Draw(p, Base(s) + 30 + k, BalloonRect(s));
     }
+    PaintAids(p, m, a);
     PaintIndicate(p, m);
+}
+
+int TableView::WaitsTile(const TableModel& m) const {
+    if (game_->Waiting() != Game::UserWait::Discard) return 0;
+    const std::vector<HandTile>& hand = m.Seat[1].Hand;
+    if (hover_ >= 1 && hover_ <= static_cast<int>(hand.size())) return hover_;
+    for (size_t i = 0; i < hand.size(); ++i) {
+        if (hand[i].Lit) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+void TableView::PaintAids(QPainter& p, const TableModel& m, const TableAids& a) {
+    p.fillRect(QRect(0, kAidsTop - 2, kTableWidth, kAidsHeight + 4), kFelt);
+    if (m.Centre) {
+        if (a.TurnSeat >= 1)
+            ui::PaintTurnGlow(p, NameRect(a.TurnSeat).united(ScoreRect(a.TurnSeat)));
+        if (a.Dealer >= 1) ui::PaintDealerMark(p, DealerMarkRect(a.Dealer));
+    }
+    if (a.Furiten) ui::PaintFuritenMark(p, kFuritenRect);
+    if (!a.ShowWaits) {
+        if (a.DiscardDue)
+            ui::PaintPrompt(p, kWaitsRect.adjusted(0, 8, -300, -8), "捨て牌を選んでください");
+        return;
+    }
+    const int pos = WaitsTile(m);
+    if (pos > 0) {
+        const core::WaitList w = WaitsAfterDiscard(*game_, 1, pos);
+        const core::PiCode pi = m.Seat[1].Hand[static_cast<size_t>(pos) - 1].Pi;
+        ui::PaintWaitsPanel(p, kWaitsRect, w, Q(core::TileName(pi)) + "\n切り");
+        if (!w.Ready() && a.DiscardDue) {
+            ui::PaintPrompt(p, kWaitsRect.adjusted(0, 8, -300, -8), "捨て牌を選んでください");
+        }
+    } else if (a.DiscardDue) {
+        ui::PaintPrompt(p, kWaitsRect.adjusted(0, 8, -300, -8), "捨て牌を選んでください");
+    } else {
+        ui::PaintWaitsPanel(p, kWaitsRect, a.Waits, "待ち");
+    }
 }
 
 void TableView::PaintCentre(QPainter& p, const TableModel& m) {
@@ -146,20 +191,24 @@ void TableView::PaintWall(QPainter& p, const TableModel& m) {
     }
 }
 
-void TableView::PaintRiver(QPainter& p, int seat, const SeatModel& m) {
+void TableView::PaintRiver(QPainter& p, int seat, const SeatModel& m, const TableAids& a) {
     int shown = 0, left = kRiverLeft;
+    const int count = static_cast<int>(m.River.size());
     for (const RiverTile& t : m.River) {
         ++shown;
         if (shown == kRiverRowLength + 1) left = kRiverLeft;
         const int row = shown > kRiverRowLength ? 1 : 0;
         const int number =
             (t.Sideways ? SideBase(seat) : Base(seat)) + 100 + t.Pi + (t.Lit ? 100 : 0);
-        Draw(p, number, RiverTileRect(seat, row, left, t.Sideways));
+        const QRect r = RiverTileRect(seat, row, left, t.Sideways);
+        Draw(p, number, r);
+        if (a.Dora[t.Pi] > 0) ui::PaintDoraMark(p, r);
+        if (seat == a.LastDiscardSeat && shown == count) ui::PaintLastDiscardMark(p, r);
         left += t.Sideways ? kFaceH : kTileW;
     }
 }
 
-void TableView::PaintHand(QPainter& p, const TableModel& m, int seat) {
+void TableView::PaintHand(QPainter& p, const TableModel& m, int seat, const TableAids& a) {
     int i = 0;
     for (const HandTile& t : m.Seat[seat].Hand) {
         const int number = HandPicture(m, seat, t);
@@ -167,11 +216,15 @@ void TableView::PaintHand(QPainter& p, const TableModel& m, int seat) {
                               cache_.SizeOf(number).width() == kStandingBackH
                           ? kStandingBackH
                           : kFaceH;
-        Draw(p, number, HandTileRect(seat, ++i, h));
+        const QRect r = HandTileRect(seat, ++i, h);
+        Draw(p, number, r);
+        if (t.Face != TileFace::Up) continue;
+        if (a.Dora[t.Pi] > 0) ui::PaintDoraMark(p, r);
+        if (seat == 1 && a.ShowWaits && a.KeepsReady[i]) ui::PaintKeepsReadyMark(p, r);
     }
 }
 
-void TableView::PaintMelds(QPainter& p, const TableModel& m, int seat) {
+void TableView::PaintMelds(QPainter& p, const TableModel& m, int seat, const TableAids& a) {
     int right = MeldStart(seat);
     for (const Meld& meld : m.Seat[seat].Melds) {
         const int add = meld.Lit ? 100 : 0;
@@ -188,7 +241,9 @@ void TableView::PaintMelds(QPainter& p, const TableModel& m, int seat) {
                     number = (t.Sideways ? SideBase(seat) : Base(seat)) + 100 + t.Pi;
                     break;
             }
-            Draw(p, number + add, MeldTileRect(seat, right, t.Sideways));
+            const QRect r = MeldTileRect(seat, right, t.Sideways);
+            Draw(p, number + add, r);
+            if (t.Face == MeldTileFace::Up && a.Dora[t.Pi] > 0) ui::PaintDoraMark(p, r);
             right -= (t.Sideways ? kFaceH : kTileW) - 1;
         }
         right -= 4 - 1;
@@ -237,7 +292,17 @@ void TableView::mousePressEvent(QMouseEvent* e) {
 
 void TableView::mouseMoveEvent(QMouseEvent* e) {
     const int pos = HandTileAt(e->position().toPoint());
+    if (pos != hover_) {
+        hover_ = pos;
+        update(QRect(0, kAidsTop - 2, kTableWidth, kAidsHeight + 4));
+    }
     if (pos > 0 && onHover) onHover(pos);
+}
+
+void TableView::leaveEvent(QEvent*) {
+    if (hover_ == 0) return;
+    hover_ = 0;
+    update(QRect(0, kAidsTop - 2, kTableWidth, kAidsHeight + 4));
 }
 
 }  // namespace quorint

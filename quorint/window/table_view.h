@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "game.h"
+#include "table_aids.h"
 #include "ui/picture_cache.h"
 
 namespace quorint {
@@ -32,14 +33,19 @@ class TableView : public QWidget {
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
 
   private:
     void Draw(QPainter& p, int number, const QRect& r);
     void PaintCentre(QPainter& p, const TableModel& m);
     void PaintWall(QPainter& p, const TableModel& m);
-    void PaintRiver(QPainter& p, int seat, const SeatModel& m);
-    void PaintHand(QPainter& p, const TableModel& m, int seat);
-    void PaintMelds(QPainter& p, const TableModel& m, int seat);
+    void PaintRiver(QPainter& p, int seat, const SeatModel& m, const TableAids& a);
+    void PaintHand(QPainter& p, const TableModel& m, int seat, const TableAids& a);
+    void PaintMelds(QPainter& p, const TableModel& m, int seat, const TableAids& a);
+    void PaintAids(QPainter& p, const TableModel& m, const TableAids& a);
+    // The user's hand tile the waits panel speaks of: the one under the pointer, else the
+    // keyboard cursor's; 0 for the hand as it stands.
+    int WaitsTile(const TableModel& m) const;
     void PaintIndicate(QPainter& p, const TableModel& m);
     // The picture number of a concealed tile of a seat.
     static int HandPicture(const TableModel& m, int seat, const HandTile& t);
@@ -47,6 +53,7 @@ class TableView : public QWidget {
     const Game* game_ = nullptr;
     std::function<TableModel()> model_;
     ui::PictureCache cache_{core::Program::FourPlayer};
+    int hover_ = 0;  // the user's hand tile under the pointer
 };
 
 }  // namespace quorint

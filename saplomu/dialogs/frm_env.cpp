@@ -22,6 +22,16 @@ FrmEnv::FrmEnv(QWidget* parent, const RuleDat& rule, EnvDat& env, bool outsideGa
     chkInst->setChecked(env.Inst == 1);
     lay->addWidget(chkTumoOnly);
     lay->addWidget(chkInst);
+    auto aid = [&](const char* name, const QString& caption, int16_t value) {
+        auto* chk = new QCheckBox(caption, this);
+        chk->setObjectName(QLatin1String(name));
+        chk->setChecked(value == 1);
+        lay->addWidget(chk);
+        return chk;
+    };
+    chkShowWaits = aid("chkShowWaits", QStringLiteral("待ち表示"), env.ShowWaits);
+    chkShowFuriten = aid("chkShowFuriten", QStringLiteral("フリテン表示"), env.ShowFuriten);
+    chkShowDora = aid("chkShowDora", QStringLiteral("ドラ表示"), env.ShowDora);
     auto* cmdClose = AddCloseButton();
     cmdClose->setDefault(true);
     lay->addSpacing(8);
@@ -30,6 +40,9 @@ FrmEnv::FrmEnv(QWidget* parent, const RuleDat& rule, EnvDat& env, bool outsideGa
             [this, &rule, &env, iniFile = std::move(iniFile)] {
                 env.TumoOnly = chkTumoOnly->isChecked() ? 1 : 0;
                 env.Inst = chkInst->isChecked() ? 1 : 0;
+                env.ShowWaits = chkShowWaits->isChecked() ? 1 : 0;
+                env.ShowFuriten = chkShowFuriten->isChecked() ? 1 : 0;
+                env.ShowDora = chkShowDora->isChecked() ? 1 : 0;
                 WriteIniFile(iniFile, rule, env);  // a failure is told by the write warning
                 accept();
             });

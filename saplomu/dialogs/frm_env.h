@@ -1,10 +1,11 @@
-// frmEnv (環境設定): COM tsumo only and the instruction hint.
+// frmEnv (環境設定): COM tsumo only, the instruction hint and the learning aids
+// (待ち表示, フリテン表示, ドラ表示).
 //
 // Open: FrmEnv dlg(mainWindow, game.rule, game.env, game.GameMode == GameStage::None, iniPath);
 //       dlg.exec();
 // 閉じる stores both check boxes into `env` and writes the settings file. COM tsumo
-// only can be changed outside a game only; the hint setting at any time (it applies
-// from the next hint).
+// only can be changed outside a game only; the hint and the learning aids at any time
+// (the hint applies from the next hint, the aids at once).
 #pragma once
 
 #include <QCheckBox>
@@ -24,6 +25,9 @@ class FrmEnv : public ui::FixedDialog {
   private:
     QCheckBox* chkTumoOnly = nullptr;
     QCheckBox* chkInst = nullptr;
+    QCheckBox* chkShowWaits = nullptr;
+    QCheckBox* chkShowFuriten = nullptr;
+    QCheckBox* chkShowDora = nullptr;
 };
 
 }  // namespace saplomu

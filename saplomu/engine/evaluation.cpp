@@ -36,7 +36,7 @@ void Evaluation::FillSit(const PlyDat& copy, const EvalTable& t) {
     if (ba.TumoRes <= 0 && !(tumo && copy.Rinshan == 2)) s.TkKind = core::kTkHaitei;
     if (tumo && copy.Rinshan == 2) s.TkKind = core::kTkRinshan;
     for (int i = 1; i <= ba.DoraOpen; ++i) s.DoraIndi[++s.DoraIndiSum] = ba.DoraPi[i];
-    if (s.ReachKind > 0) s.DoraIndi[++s.DoraIndiSum] = ba.DoraPi[0];
+    if (s.ReachKind > 0 && t.ura) s.DoraIndi[++s.DoraIndiSum] = ba.DoraPi[0];
     s.BeginnerFlg = 0;
     s.SpYakuFlg = t.spYaku;
     s.KuitanFlg = 1;

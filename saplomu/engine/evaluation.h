@@ -14,6 +14,7 @@ struct EvalTable {
     int16_t oppZaKaze = 2;  // the discarder's seat wind on a ron
     int16_t oppMtCnt = 0;   // the opponent's melds now
     int16_t spYaku = 0;
+    bool ura = true;  // a riichi counts the ura-dora (not before the win is declared)
 };
 
 class Evaluation {

@@ -24,6 +24,11 @@ struct EnvDat {
     int16_t Inst = 1;
     // A 39-character pattern followed by its name; the used slots come first.
     std::array<std::string, kUserPtnMax> UserPtn;
+    // Learning aids, stored after the values above: the waits panel with the marks
+    // over the discards that keep a ready hand, the "フリテン" mark, the dora markers.
+    int16_t ShowWaits = 1;
+    int16_t ShowFuriten = 1;
+    int16_t ShowDora = 1;
 
     static Dim<int16_t, 39> AllTilesInUse();
 };

@@ -49,6 +49,10 @@ void ReadIniFile(const std::filesystem::path& file, RuleDat& rule, EnvDat& env) 
         if (!ParsePattern(*s, f) || name.empty() || FindUserPattern(env, name) != 0) continue;
         StoreUserPattern(env, ++used, name, f);
     }
+    // An older file ends here: the learning aids keep their defaults.
+    ReadFlag(*in, env.ShowWaits, 1);
+    ReadFlag(*in, env.ShowFuriten, 1);
+    ReadFlag(*in, env.ShowDora, 1);
 }
 
 bool WriteIniFile(const std::filesystem::path& file, const RuleDat& rule, const EnvDat& env) {
@@ -61,6 +65,7 @@ bool WriteIniFile(const std::filesystem::path& file, const RuleDat& rule, const 
     out.Num(env.Inst).EndLine();
     for (int c = 1; c <= 39; ++c) out.Num(env.UsePi[c]).EndLine();
     for (const std::string& p : env.UserPtn) out.Str(p).EndLine();
+    for (int16_t v : {env.ShowWaits, env.ShowFuriten, env.ShowDora}) out.Num(v).EndLine();
     return textfile::KeepUnreadable(file, textfile::BackupPathOf(file)) && out.Save(file);
 }
 

@@ -1,5 +1,5 @@
 // "saplomu.ini": the rules, the options, the usage flags and the user patterns, one
-// value per line, 65 lines.
+// value per line, 68 lines.
 #pragma once
 
 #include <filesystem>

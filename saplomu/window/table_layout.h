@@ -8,7 +8,12 @@
 namespace saplomu {
 
 namespace layout {
-inline constexpr QSize kTable{640, 550};
+inline constexpr QSize kTable{640, 598};
+// The learning aids' strip under the user's hand: the waits panel, the "フリテン" mark and
+// the prompt that a discard is due.
+inline constexpr QRect kAidsStrip{0, 536, 640, 50};
+inline constexpr QRect kWaitsRect{8, 539, 520, 44};
+inline constexpr QRect kFuritenRect{540, 549, 72, 24};
 inline constexpr int kStep = 32;     // slot to slot along a row
 inline constexpr int kRowStep = 41;  // river row to river row
 inline constexpr QSize kTile{33, 49};
@@ -43,6 +48,9 @@ inline constexpr QPoint kComHuda{24, 94};      // imgComHuda
 inline constexpr QPoint kPlySerifu{536, 404};  // imgPlySerifu, 100 x 70
 inline constexpr QPoint kComSerifu{6, 142};    // imgComSerifu
 inline constexpr QSize kMarker{33, 5};         // shpPlyMark, shpComMark
+// The current dealer's mark between each side's name and score.
+inline constexpr QRect kPlyDealer{428, 306, 14, 14};
+inline constexpr QRect kComDealer{428, 212, 14, 14};
 }  // namespace layout
 
 // Top-left of hand slot `i` (1-14) of a side, and of meld `m` (1-4) tile `k` (0-2).

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "core/tile.h"
+#include "core/notation.h"
+#include "saplomu/engine/wait_view.h"
 #include "table_layout.h"
+#include "ui/table_aids_paint.h"
 
 namespace saplomu {
 namespace {
@@ -92,23 +95,39 @@ std::vector<int> TableView::RiverPictures(int side) const {
 }
 
 void TableView::Put(QPainter& p, int number, QPoint at) {
-    if (number != 0) p.drawPixmap(at, pictures_.Get(number, devicePixelRatioF()));
+    // The painter's device: a picture of the table may be drawn at another scale.
+    if (number != 0) p.drawPixmap(at, pictures_.Get(number, p.device()->devicePixelRatioF()));
 }
 
-void TableView::PaintHand(QPainter& p, const TableModel& t, int side) {
-    const SideModel& s = t.side[side];
-    for (int i = 1; i <= kHandMax; ++i) Put(p, PictureOf(side, s.hand[i]), HandSlot(side, i));
+void TableView::MarkDora(QPainter& p, const TableAids& a, int number, QPoint at) {
+    const int pi = number % 50;  // every face set numbers its tiles by code
+    if (number == 0 || number >= 4000 || pi < 1 || pi > core::kMaxCode || a.Dora[pi] == 0) return;
+    ui::PaintDoraMark(p, QRect(at, kTile));
 }
 
-void TableView::PaintMelds(QPainter& p, const TableModel& t, int side) {
+void TableView::PaintHand(QPainter& p, const TableModel& t, int side, const TableAids& a) {
     const SideModel& s = t.side[side];
-    for (int m = 1; m <= s.meldCount; ++m) {
-        for (int k = 0; k < 3; ++k)
-            Put(p, MeldPictureOf(side, s.melds[m], k), MeldSlot(side, m, k));
+    for (int i = 1; i <= kHandMax; ++i) {
+        const int number = PictureOf(side, s.hand[i]);
+        Put(p, number, HandSlot(side, i));
+        MarkDora(p, a, number, HandSlot(side, i));
+        if (side == kUser && number != 0 && a.ShowWaits && a.KeepsReady[i])
+            ui::PaintKeepsReadyMark(p, QRect(HandSlot(side, i), kTile));
     }
 }
 
-void TableView::PaintRiver(QPainter& p, const TableModel& t, int side) {
+void TableView::PaintMelds(QPainter& p, const TableModel& t, int side, const TableAids& a) {
+    const SideModel& s = t.side[side];
+    for (int m = 1; m <= s.meldCount; ++m) {
+        for (int k = 0; k < 3; ++k) {
+            const int number = MeldPictureOf(side, s.melds[m], k);
+            Put(p, number, MeldSlot(side, m, k));
+            MarkDora(p, a, number, MeldSlot(side, m, k));
+        }
+    }
+}
+
+void TableView::PaintRiver(QPainter& p, const TableModel& t, int side, const TableAids& a) {
     const std::vector<RiverTile>& river = t.side[side].river;
     const int n = static_cast<int>(river.size());
     // The upper row first, so the lower one overlaps its lower edge. The first nine
@@ -119,8 +138,11 @@ void TableView::PaintRiver(QPainter& p, const TableModel& t, int side) {
             const RiverTile& r = river[static_cast<size_t>(k - 1)];
             const bool farRow = side == kUser ? k <= kFirstRow : k > kFirstRow;
             if (farRow != (pass == 0)) continue;
-            Put(p, (r.latest ? Marked(side) : Face(side)) + r.tile,
-                RiverSlot(side, RiverSlotOf(side, k)));
+            const QPoint at = RiverSlot(side, RiverSlotOf(side, k));
+            const int number = (r.latest ? Marked(side) : Face(side)) + r.tile;
+            Put(p, number, at);
+            MarkDora(p, a, number, at);
+            if (k == n && side == a.LastDiscardSide) ui::PaintLastDiscardMark(p, QRect(at, kTile));
         }
     }
     // The riichi marker under the discard that carries it.
@@ -148,10 +170,11 @@ void TableView::paintEvent(QPaintEvent*) {
     }
     if (t.side[kUser].reachStick) Put(p, 1001, kPlyStick);
     if (t.side[kCom].reachStick) Put(p, 1001, kComStick);
+    const TableAids a = Aids(g_);
     for (int side : {kCom, kUser}) {
-        PaintRiver(p, t, side);
-        PaintHand(p, t, side);
-        PaintMelds(p, t, side);
+        PaintRiver(p, t, side, a);
+        PaintHand(p, t, side, a);
+        PaintMelds(p, t, side, a);
     }
     // Speech pictures: 4111-4116 the user's, 4211-4216 the COM's, by call.
     const auto speech = [&t](int side) {
@@ -160,6 +183,44 @@ void TableView::paintEvent(QPaintEvent*) {
     };
     Put(p, speech(kUser), kPlySerifu);
     Put(p, speech(kCom), kComSerifu);
+    PaintAids(p, a);
+}
+
+void TableView::PaintAids(QPainter& p, const TableAids& a) {
+    if (a.TurnSide == kUser) ui::PaintTurnGlow(p, kLblPlyName.united(kLblPlyScore));
+    if (a.TurnSide == kCom) ui::PaintTurnGlow(p, kLblComName.united(kLblComScore));
+    if (a.Dealer >= 1) ui::PaintDealerMark(p, a.Dealer == kUser ? kPlyDealer : kComDealer);
+    if (a.Furiten) ui::PaintFuritenMark(p, kFuritenRect);
+    const QRect prompt = kWaitsRect.adjusted(0, 8, -300, -8);
+    const PlyDat& u = g_.ply[kUser];
+    const bool discarding =
+        g_.PlayState == Phase::UserDiscard || g_.PlayState == Phase::UserCallDiscard;
+    int pos = discarding && hover_ >= 1 && hover_ <= u.TPiCnt ? hover_ : 0;
+    if (pos == 0 && discarding && g_.CursorIdx >= 1 && g_.CursorIdx <= u.TPiCnt) pos = g_.CursorIdx;
+    core::WaitList w;
+    QString title = "待ち";
+    if (a.ShowWaits && pos > 0) {
+        w = WaitsAfterDiscard(g_, kUser, pos);
+        const std::string_view name = core::TileName(u.TPi[pos]);
+        title = QString::fromUtf8(name.data(), static_cast<int>(name.size())) + "\n切り";
+    } else if (a.ShowWaits && !a.DiscardDue) {
+        w = a.Waits;
+    }
+    if (w.Ready()) {
+        ui::PaintWaitsPanel(p, kWaitsRect, w, title);
+    } else if (a.DiscardDue) {
+        ui::PaintPrompt(p, prompt, "捨て牌を選んでください");
+    }
+}
+
+void TableView::SetHover(int index) {
+    if (index == hover_) return;
+    hover_ = index;
+    update(kAidsStrip);
+}
+
+void TableView::leaveEvent(QEvent*) {
+    SetHover(0);
 }
 
 int TableView::HandIndexAt(const QPoint& pos) const {
@@ -204,6 +265,7 @@ void TableView::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void TableView::mouseMoveEvent(QMouseEvent* e) {
     const int i = HandIndexAt(e->position().toPoint());
+    SetHover(i);
     if (i != 0) {
         if (onHandMove) onHandMove(i);
     } else if (onTableMove) {

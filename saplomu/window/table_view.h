@@ -8,6 +8,7 @@
 
 #include "saplomu/engine/game.h"
 #include "ui/picture_cache.h"
+#include "saplomu/engine/table_aids.h"
 
 namespace saplomu {
 
@@ -41,15 +42,21 @@ class TableView : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    void leaveEvent(QEvent*) override;
 
   private:
     void Put(QPainter& p, int number, QPoint at);
-    void PaintHand(QPainter& p, const TableModel& t, int side);
-    void PaintMelds(QPainter& p, const TableModel& t, int side);
-    void PaintRiver(QPainter& p, const TableModel& t, int side);
+    void PaintHand(QPainter& p, const TableModel& t, int side, const TableAids& a);
+    void PaintMelds(QPainter& p, const TableModel& t, int side, const TableAids& a);
+    void PaintRiver(QPainter& p, const TableModel& t, int side, const TableAids& a);
+    void PaintAids(QPainter& p, const TableAids& a);
+    // Marks a tile drawn at `at` when its kind is dora.
+    void MarkDora(QPainter& p, const TableAids& a, int number, QPoint at);
+    void SetHover(int index);
 
     const Game& g_;
     ui::PictureCache pictures_;
+    int hover_ = 0;  // the user's hand position under the pointer
 };
 
 }  // namespace saplomu

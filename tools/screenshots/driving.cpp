@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
@@ -75,6 +76,24 @@ void ModalAnswerer::Poll() {
         }
     }
     dlg->accept();
+}
+
+bool SaveScaled(QWidget* w, const QRect& part, qreal scale, const QDir& out, const QString& name) {
+    QApplication::processEvents();
+    QPixmap pm(part.size() * scale);
+    pm.setDevicePixelRatio(scale);
+    w->render(&pm, QPoint(), QRegion(part));
+    const QString file = out.filePath(name + QStringLiteral(".png"));
+    if (pm.save(file)) return true;
+    std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+    return false;
+}
+
+void HoverAt(QWidget* w, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QApplication::processEvents();
 }
 
 bool Save(QWidget* w, const QDir& out, const QString& name) {

@@ -32,5 +32,9 @@ class ModalAnswerer {
 
 // Saves the window at scale 1 as OUT/name.png; false (with a message) when that failed.
 bool Save(QWidget* w, const QDir& out, const QString& name);
+// Saves a part of a widget drawn at the given scale as OUT/name.png.
+bool SaveScaled(QWidget* w, const QRect& part, qreal scale, const QDir& out, const QString& name);
+// Moves the pointer over a point of a widget, as the user would.
+void HoverAt(QWidget* w, QPoint at);
 
 }  // namespace shots

@@ -47,5 +47,6 @@ int main(int argc, char** argv) {
     run("dravelo", shots::ShootDravelo);
     run("quorint", shots::ShootQuorint);
     run("saplomu", shots::ShootSaplomu);
+
     return ok ? 0 : 1;
 }

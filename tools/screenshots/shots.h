@@ -13,5 +13,11 @@ bool ShootDravelo(const QDir& out);
 bool ShootQuorint(const QDir& out);
 // saplomu.png: the table in the middle of the first hand.
 bool ShootSaplomu(const QDir& out);
+// The learning aids on scripted hands (suite-aids-screenshots): quorint-waits-hover.png (the waits
+// a discard leaves, the marks over the discards that keep the hand ready, dora marks),
+// quorint-furiten.png, quorint-dora-x2.png (the hand at scale 2); saplomu-waits.png and
+// saplomu-dora-x2.png likewise.
+bool ShootQuorintAids(const QDir& out);
+bool ShootSaplomuAids(const QDir& out);
 
 }  // namespace shots

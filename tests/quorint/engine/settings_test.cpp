@@ -38,6 +38,8 @@ Settings Sample() {
     s.GameSpeed = 1;
     s.RecManage = 1;
     s.PiColor = 1;
+    s.ShowWaits = 0;
+    s.ShowDora = 0;
     return s;
 }
 
@@ -52,9 +54,12 @@ TEST_F(IniTest, MissingFileGivesDefaultsAndMakesTheRecordFolder) {
     EXPECT_EQ(s.GameSpeed, 0);
     EXPECT_EQ(s.RecManage, 0);
     EXPECT_EQ(s.PiColor, 0);
+    EXPECT_EQ(s.ShowWaits, 1);
+    EXPECT_EQ(s.ShowFuriten, 1);
+    EXPECT_EQ(s.ShowDora, 1);
 }
 
-TEST_F(IniTest, RoundTripInEighteenLines) {
+TEST_F(IniTest, RoundTripInTwentyOneLines) {
     const Settings w = Sample();
     files.WriteIniFile(w);
     const auto bytes = textfile::ReadFileBytes(files.PathOf(kIniFile));
@@ -64,7 +69,9 @@ TEST_F(IniTest, RoundTripInEighteenLines) {
     for (size_t p = bytes->find("\r\n"); p != std::string::npos; p = bytes->find("\r\n", p + 2)) {
         ++lines;
     }
-    EXPECT_EQ(lines, 18);
+    EXPECT_EQ(lines, 21);
+    // The learning aids come after every older value.
+    EXPECT_EQ(bytes->substr(bytes->size() - 9), "0\r\n1\r\n0\r\n");
     Settings r;
     files.ReadIniFile(r);
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(r.RuleOpt[i], w.RuleOpt[i]);
@@ -73,6 +80,27 @@ TEST_F(IniTest, RoundTripInEighteenLines) {
     EXPECT_EQ(r.GameSpeed, 1);
     EXPECT_EQ(r.RecManage, 1);
     EXPECT_EQ(r.PiColor, 1);
+    EXPECT_EQ(r.ShowWaits, 0);
+    EXPECT_EQ(r.ShowFuriten, 1);
+    EXPECT_EQ(r.ShowDora, 0);
+}
+
+TEST_F(IniTest, FileFromBeforeTheLearningAidsReadsWithThemOn) {
+    const Settings w = Sample();
+    files.WriteIniFile(w);
+    auto bytes = textfile::ReadFileBytes(files.PathOf(kIniFile));
+    ASSERT_TRUE(bytes);
+    std::string old = *bytes;
+    for (int i = 0; i < 3; ++i) old.resize(old.rfind("\r\n", old.size() - 3) + 2);
+    ASSERT_TRUE(textfile::ReplaceFile(files.PathOf(kIniFile), old));
+    Settings r;
+    files.ReadIniFile(r);
+    EXPECT_EQ(r.PlyName[4], "三郎");
+    EXPECT_EQ(r.SiaiSum, 5);
+    EXPECT_EQ(r.PiColor, 1);
+    EXPECT_EQ(r.ShowWaits, 1);
+    EXPECT_EQ(r.ShowFuriten, 1);
+    EXPECT_EQ(r.ShowDora, 1);
 }
 
 TEST_F(IniTest, AnyValueOutOfRangeResetsEverything) {

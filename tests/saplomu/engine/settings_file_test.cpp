@@ -48,11 +48,12 @@ TEST_F(IniFileTest, MissingFileGivesTheDefaults) {
     EXPECT_EQ(UserPatternCount(env), 0);
 }
 
-TEST_F(IniFileTest, WritesSixtyFiveLinesAndReadsThemBack) {
+TEST_F(IniFileTest, WritesSixtyEightLinesAndReadsThemBack) {
     RuleDat r{0, 1, 0, 1};
     EnvDat e;
     e.TumoOnly = 1;
     e.Inst = 0;
+    e.ShowFuriten = 0;
     ASSERT_TRUE(ParsePattern(kPracticePatterns[9].pattern, e.UsePi));
     int slot = 0;
     RegisterUserPattern(e, "混一色の練習", e.UsePi, slot);
@@ -64,7 +65,8 @@ TEST_F(IniFileTest, WritesSixtyFiveLinesAndReadsThemBack) {
     size_t lines = 0;
     for (size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", p + 2))
         ++lines;
-    EXPECT_EQ(lines, 65u);
+    EXPECT_EQ(lines, 68u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 9), "1\r\n0\r\n1\r\n") << "the learning aids last";
     EXPECT_EQ(bytes.substr(0, 18), "0\r\n1\r\n0\r\n1\r\n1\r\n0\r\n");
 
     ReadIniFile(file_, rule, env);
@@ -76,6 +78,29 @@ TEST_F(IniFileTest, WritesSixtyFiveLinesAndReadsThemBack) {
     EXPECT_EQ(env.Inst, 0);
     EXPECT_EQ(env.UsePi, e.UsePi);
     EXPECT_EQ(env.UserPtn, e.UserPtn);
+    EXPECT_EQ(env.ShowWaits, 1);
+    EXPECT_EQ(env.ShowFuriten, 0);
+    EXPECT_EQ(env.ShowDora, 1);
+}
+
+TEST_F(IniFileTest, FileFromBeforeTheLearningAidsReadsWithThemOn) {
+    EnvDat e;
+    e.Inst = 0;
+    e.ShowWaits = e.ShowFuriten = e.ShowDora = 0;
+    int slot = 0;
+    RegisterUserPattern(e, "last", EnvDat::AllTilesInUse(), slot);
+    ASSERT_TRUE(WriteIniFile(file_, RuleDat{}, e));
+    std::ifstream in(file_, std::ios::binary);
+    std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    for (int i = 0; i < 3; ++i) old.resize(old.rfind("\r\n", old.size() - 3) + 2);
+    WriteRaw(old);
+    ReadIniFile(file_, rule, env);
+    EXPECT_EQ(env.Inst, 0);
+    EXPECT_EQ(env.UserPtn, e.UserPtn) << "the sixty-five older values keep their places";
+    EXPECT_EQ(env.ShowWaits, 1);
+    EXPECT_EQ(env.ShowFuriten, 1);
+    EXPECT_EQ(env.ShowDora, 1);
 }
 
 TEST_F(IniFileTest, ShortFileKeepsTheRestAtDefaults) {
