@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "textfile/utf8.h"
+
 namespace quorint {
 
 bool JsonValue::AsInt(int& out) const {
@@ -110,23 +112,6 @@ class Parser {
         if (!std::isfinite(v.number)) return Fail("数値が大きすぎます");
         return true;
     }
-    static void PutUtf8(std::string& out, unsigned cp) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
     bool Hex4(unsigned& cp) {
         if (pos_ + 4 > t_.size()) return Fail("文字列が正しくありません");
         cp = 0;
@@ -193,7 +178,7 @@ class Parser {
                     } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
                         return Fail("文字列が正しくありません");
                     }
-                    PutUtf8(out, cp);
+                    textfile::AppendUtf8(out, cp);
                     break;
                 }
                 default:

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "utf8.h"
+#include "textfile/utf8.h"
 
 namespace score_tool {
 namespace {
@@ -165,7 +165,7 @@ bool JsonCursor::String(std::string_view& out) {
                     if (low < 0xDC00 || low > 0xDFFF) return Fail("bad surrogate pair");
                     cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                 }
-                AppendUtf8(buf_, cp);
+                textfile::AppendUtf8(buf_, cp);
                 break;
             }
             default:

@@ -9,7 +9,7 @@
 #include "calc_score.h"
 #include "json_out.h"
 #include "quorint_score.h"
-#include "utf8.h"
+#include "textfile/utf8.h"
 
 namespace score_tool {
 namespace {
@@ -47,7 +47,7 @@ void LineScorer::Answer(std::string_view line, std::string& out) {
     if (line.size() > kMaxLine) return AnswerTooLong(out);
     if (line.find_first_not_of(" \t") == std::string_view::npos)
         return AppendError(out, "empty line", {});
-    if (const size_t bad = FirstInvalidUtf8(line); bad != std::string_view::npos) {
+    if (const size_t bad = textfile::FirstInvalidUtf8(line); bad != std::string_view::npos) {
         return AppendError(out, "invalid UTF-8 at offset " + std::to_string(bad), {});
     }
     if (!ReadRequest(line, req_, error_)) return AppendError(out, error_, req_.id);

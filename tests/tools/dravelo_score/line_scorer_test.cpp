@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "jsonl.h"
-#include "utf8.h"
+#include "textfile/utf8.h"
 
 namespace score_tool {
 namespace {
@@ -25,7 +25,7 @@ std::string Answer(const std::string& line) {
     scorer.Answer(line, out);
     EXPECT_FALSE(out.empty());
     EXPECT_EQ(out.back(), '\n');
-    EXPECT_EQ(FirstInvalidUtf8(out), std::string::npos) << out;
+    EXPECT_EQ(textfile::FirstInvalidUtf8(out), std::string::npos) << out;
     out.pop_back();
     return out;
 }
@@ -46,7 +46,7 @@ TEST(Utf8Check, FindsTheFirstBadByte) {
         {"\x80", 0},                              // a lone continuation byte
         {"\xe6\x9dz", 0},                         // continuation missing
     };
-    for (const auto& c : cases) EXPECT_EQ(FirstInvalidUtf8(c.text), c.bad) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(textfile::FirstInvalidUtf8(c.text), c.bad) << c.text;
 }
 
 TEST(LineScorer, ErrorsQuoteWholeCharactersAndNeverEchoBadBytes) {

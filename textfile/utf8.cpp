@@ -1,6 +1,6 @@
-#include "utf8.h"
+#include "textfile/utf8.h"
 
-namespace score_tool {
+namespace textfile {
 
 size_t FirstInvalidUtf8(std::string_view s) {
     const auto* b = reinterpret_cast<const unsigned char*>(s.data());
@@ -54,4 +54,4 @@ void AppendUtf8(std::string& out, unsigned cp) {
     }
 }
 
-}  // namespace score_tool
+}  // namespace textfile
